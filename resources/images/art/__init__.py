@@ -1,0 +1,1 @@
+"""The pictures of Vurl, and the means to compose and store them."""
