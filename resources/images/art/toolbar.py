@@ -1,7 +1,7 @@
 """The toolbar buttons.
 
-A disabled button shows only which pixels are neither white nor background, so every picture keeps
-its inner detail in white.
+A disabled button shows only which pixels are neither white nor background, so the details that
+tell one picture from another are drawn in white.
 """
 
 from .picture import box, grid
@@ -54,15 +54,15 @@ _MAGNIFIER = grid("""
 
 _WARNING = grid("""
     .....t.....
-    ....tyt....
-    ....tyt....
-    ...tyyyt...
-    ...tykyt...
-    ..tyykyyt..
-    ..tyykyyt..
-    .tyyyyyyyt.
-    .tyyykyyyt.
-    tyyyyyyyyyt
+    ....tot....
+    ....tot....
+    ...tooot...
+    ...towot...
+    ..toowoot..
+    ..toowoot..
+    .tooooooot.
+    .tooowooot.
+    tooooooooot
     ttttttttttt
 """)
 
