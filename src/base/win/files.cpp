@@ -1,0 +1,225 @@
+#include "base/win/files.h"
+
+#include <algorithm>
+
+#include "base/paths.h"
+#include "base/text.h"
+#include "base/win/handles.h"
+
+namespace vurl {
+namespace {
+
+constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+constexpr size_t kLargestTransfer = 16 << 20;
+constexpr size_t kLongestPath = 32768;
+
+FileTime ToFileTime(FILETIME time) {
+    constexpr FileTime kFrom1601To1970 = 116'444'736'000'000'000;
+    return (FileTime{time.dwHighDateTime} << 32 | time.dwLowDateTime) - kFrom1601To1970;
+}
+
+DWORD Attributes(std::string_view path) {
+    return GetFileAttributesA(std::string{path}.c_str());
+}
+
+// For the functions that fill a buffer and return the length, or at least the buffer's size when
+// it is too small.
+template <typename Query>
+std::string QueryPath(Query query) {
+    for (size_t size : {size_t{MAX_PATH}, kLongestPath}) {
+        std::string path(size, '\0');
+        const size_t length = query(path.data(), static_cast<DWORD>(size));
+        if (length < size) return path.erase(length);
+    }
+    return {};
+}
+
+UniqueHandle OpenExisting(std::string_view path, DWORD access) {
+    return OwnFile(
+        CreateFileA(std::string{path}.c_str(), access, kShareAll, nullptr, OPEN_EXISTING, 0, nullptr));
+}
+
+// Writing through a symbolic link must change the file, not replace the link.
+std::string FollowLink(std::string_view path) {
+    const UniqueHandle file = OpenExisting(path, 0);
+    const std::string target = QueryPath(
+        [&](char* buffer, DWORD size) { return GetFinalPathNameByHandleA(file.get(), buffer, size, 0); });
+    return target.empty() ? std::string{path} : target;
+}
+
+bool WriteAndFlush(HANDLE file, std::string_view bytes) {
+    while (!bytes.empty()) {
+        DWORD written = 0;
+        const auto size = static_cast<DWORD>(std::min(bytes.size(), kLargestTransfer));
+        if (!WriteFile(file, bytes.data(), size, &written, nullptr) || written == 0) return false;
+        bytes.remove_prefix(written);
+    }
+    return FlushFileBuffers(file);
+}
+
+// The path of a new file in the directory that holds the bytes.
+std::optional<std::string> WriteTemporary(std::string_view directory, std::string_view bytes) {
+    for (int attempt = 0;; ++attempt) {
+        const std::string path = JoinPath(directory, CatStrings("~vurl", attempt, ".tmp"));
+        UniqueHandle file =
+            OwnFile(CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, 0, nullptr));
+        if (!file && FileExists(path)) continue;
+        if (!file) return std::nullopt;
+        if (WriteAndFlush(file.get(), bytes)) return path;
+        file.reset();
+        RemoveFile(path);
+        return std::nullopt;
+    }
+}
+
+bool PutInPlace(const std::string& temporary, const std::string& path, bool replace) {
+    if (replace && ReplaceFileA(path.c_str(), temporary.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS,
+                                nullptr, nullptr)) {
+        return true;
+    }
+    // ReplaceFile is not offered by every file system, and it can fail after removing the old file.
+    if (MoveFileExA(temporary.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+        return true;
+    const bool onlyCopyLeft = replace && !FileExists(path);
+    if (!onlyCopyLeft) RemoveFile(temporary);
+    return false;
+}
+
+class WindowsDisk final : public Disk {
+public:
+    std::optional<std::string> Read(std::string_view path) const override { return ReadWholeFile(path); }
+    std::optional<FileTime> Time(std::string_view path) const override { return ModificationTime(path); }
+    std::vector<DirectoryEntry> List(std::string_view directory, std::string_view pattern) const override {
+        return ListDirectory(directory, pattern);
+    }
+};
+
+}  // namespace
+
+std::optional<std::string> ReadWholeFile(std::string_view path) {
+    const UniqueHandle file = OpenExisting(path, GENERIC_READ);
+    LARGE_INTEGER size;
+    if (!file || !GetFileSizeEx(file.get(), &size) || size.QuadPart > MAXLONG / 2) return std::nullopt;
+
+    std::string bytes(static_cast<size_t>(size.QuadPart), '\0');
+    size_t filled = 0;
+    while (filled < bytes.size()) {
+        DWORD read = 0;
+        const auto wanted = static_cast<DWORD>(std::min(bytes.size() - filled, kLargestTransfer));
+        if (!ReadFile(file.get(), &bytes[filled], wanted, &read, nullptr)) return std::nullopt;
+        if (read == 0) bytes.resize(filled);
+        filled += read;
+    }
+    return bytes;
+}
+
+bool SafeWriteFile(std::string_view path, std::string_view bytes) {
+    const DWORD attributes = Attributes(path);
+    const bool replace = attributes != INVALID_FILE_ATTRIBUTES;
+    if (replace && (attributes & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DIRECTORY))) return false;
+
+    const bool isLink = replace && (attributes & FILE_ATTRIBUTE_REPARSE_POINT);
+    const std::string target = isLink ? FollowLink(path) : std::string{path};
+    const auto temporary = WriteTemporary(DirectoryPart(target), bytes);
+    if (!temporary || !PutInPlace(*temporary, target, replace)) return false;
+    if (replace && !isLink) SetFileAttributesA(target.c_str(), attributes | FILE_ATTRIBUTE_ARCHIVE);
+    return true;
+}
+
+bool SafeWriteTextFile(std::string_view path, std::string_view text) {
+    return SafeWriteFile(path, WithCrLf(text));
+}
+
+bool SafeCopyFile(std::string_view from, std::string_view to) {
+    const auto bytes = ReadWholeFile(from);
+    return bytes && SafeWriteFile(to, *bytes);
+}
+
+Profile LoadProfile(std::string_view path) {
+    return Profile{ReadWholeFile(path).value_or("")};
+}
+
+bool UpdateProfile(std::string_view path, const std::function<void(Profile&)>& change) {
+    const auto text = ReadWholeFile(path);
+    if (!text && FileExists(path)) return false;
+    Profile profile{text.value_or("")};
+    change(profile);
+    return SafeWriteFile(path, profile.Text());
+}
+
+bool FileExists(std::string_view path) {
+    return Attributes(path) != INVALID_FILE_ATTRIBUTES;
+}
+
+bool IsDirectory(std::string_view path) {
+    const DWORD attributes = Attributes(path);
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+bool RemoveFile(std::string_view path) {
+    return DeleteFileA(std::string{path}.c_str());
+}
+
+bool MakeDirectoryPath(std::string_view path) {
+    if (IsDirectory(path)) return true;
+    const std::string directory = CanonicalPath(path);
+    const std::string_view parent = DirectoryPart(directory);
+    if (!parent.empty() && parent != directory && !MakeDirectoryPath(parent)) return false;
+    return CreateDirectoryA(directory.c_str(), nullptr) || IsDirectory(directory);
+}
+
+std::optional<FileTime> ModificationTime(std::string_view path) {
+    WIN32_FILE_ATTRIBUTE_DATA data;
+    if (!GetFileAttributesExA(std::string{path}.c_str(), GetFileExInfoStandard, &data)) return std::nullopt;
+    return ToFileTime(data.ftLastWriteTime);
+}
+
+std::vector<DirectoryEntry> ListDirectory(std::string_view directory, std::string_view pattern) {
+    constexpr DWORD kPassedOver = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_TEMPORARY;
+    std::vector<DirectoryEntry> entries;
+    WIN32_FIND_DATAA found;
+    const HANDLE first = FindFirstFileA(JoinPath(directory, pattern).c_str(), &found);
+    if (first == INVALID_HANDLE_VALUE) return entries;
+
+    const Unique<HANDLE, FindClose> search{first};
+    do {
+        const std::string_view name = found.cFileName;
+        if (name == "." || name == ".." || (found.dwFileAttributes & kPassedOver)) continue;
+        entries.push_back({.name = std::string{name},
+                           .isDirectory = (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0,
+                           .isLink = (found.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0,
+                           .time = ToFileTime(found.ftLastWriteTime)});
+    } while (FindNextFileA(search.get(), &found));
+    return entries;
+}
+
+const Disk& RealDisk() {
+    static const WindowsDisk disk;
+    return disk;
+}
+
+std::string CurrentDirectory() {
+    return QueryPath([](char* buffer, DWORD size) { return GetCurrentDirectoryA(size, buffer); });
+}
+
+bool ChangeToDirectory(std::string_view directory) {
+    return !directory.empty() && SetCurrentDirectoryA(std::string{directory}.c_str());
+}
+
+std::string FullPath(std::string_view path) {
+    return FullPath(CurrentDirectory(), path);
+}
+
+std::string ModuleDirectory(HMODULE module) {
+    const std::string path =
+        QueryPath([module](char* buffer, DWORD size) { return GetModuleFileNameA(module, buffer, size); });
+    return path.substr(0, path.rfind('\\') + 1);
+}
+
+std::string TempFileName() {
+    const std::string directory =
+        QueryPath([](char* buffer, DWORD size) { return GetTempPathA(size, buffer); });
+    return CatStrings(directory, GetCurrentProcessId(), ".tmp");
+}
+
+}  // namespace vurl

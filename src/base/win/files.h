@@ -1,0 +1,66 @@
+// Files and directories. Relative paths start at the current directory.
+#pragma once
+
+#include <windows.h>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/disk.h"
+#include "base/profile.h"
+
+namespace vurl {
+
+// The file's bytes; nothing when it cannot be read to its end.
+std::optional<std::string> ReadWholeFile(std::string_view path);
+
+// The one way to write a file of the user's: into a temporary file beside it, which is flushed and
+// then takes its place and its attributes. After a failure the old file is as it was.
+[[nodiscard]] bool SafeWriteFile(std::string_view path, std::string_view bytes);
+// The same with CR LF line ends.
+[[nodiscard]] bool SafeWriteTextFile(std::string_view path, std::string_view text);
+[[nodiscard]] bool SafeCopyFile(std::string_view from, std::string_view to);
+
+// A file that cannot be read gives an empty profile.
+Profile LoadProfile(std::string_view path);
+// Changes a profile file, or creates it. A file that is there but unreadable is left alone.
+[[nodiscard]] bool UpdateProfile(std::string_view path, const std::function<void(Profile&)>& change);
+
+// True for a directory too.
+bool FileExists(std::string_view path);
+bool IsDirectory(std::string_view path);
+bool RemoveFile(std::string_view path);
+// Creates every missing directory along the path; true when the whole path then exists.
+[[nodiscard]] bool MakeDirectoryPath(std::string_view path);
+
+// As Disk::Time and Disk::List.
+std::optional<FileTime> ModificationTime(std::string_view path);
+std::vector<DirectoryEntry> ListDirectory(std::string_view directory, std::string_view pattern = "*.*");
+
+const Disk& RealDisk();
+
+std::string CurrentDirectory();
+bool ChangeToDirectory(std::string_view directory);
+// The canonical path under the current directory.
+std::string FullPath(std::string_view path);
+// With its trailing '\'.
+std::string ModuleDirectory(HMODULE module);
+// This process's file for a tool's captured output.
+std::string TempFileName();
+
+// Makes a directory the current one while it lives.
+class ScopedDirectory {
+public:
+    explicit ScopedDirectory(std::string_view directory) { ChangeToDirectory(directory); }
+    ScopedDirectory(const ScopedDirectory&) = delete;
+    ScopedDirectory& operator=(const ScopedDirectory&) = delete;
+    ~ScopedDirectory() { SetCurrentDirectoryA(previous_.c_str()); }
+
+private:
+    std::string previous_ = CurrentDirectory();
+};
+
+}  // namespace vurl
