@@ -1,0 +1,43 @@
+#include "project/default_project.h"
+
+#include "base/win/files.h"
+#include "build/tools/installed_tools.h"
+#include "build/tools/tool_profile.h"
+#include "frame/host.h"
+#include "frame/message_boxes.h"
+#include "project/model/current_project.h"
+
+namespace vurl {
+namespace {
+
+Profile ToolProfile() {
+    return LoadProfile(InstallDirectory() + ToolProfileFile());
+}
+
+}  // namespace
+
+bool ReloadDefaultToolCommands() {
+    const DefaultCommands commands = ReadDefaultCommands(ToolProfile());
+    if (!commands.complaint.empty()) {
+        VurlError(commands.complaint);
+        return false;
+    }
+    CompilerList().front().optionString = commands.compiler;
+    AssemblerList().front().optionString = commands.assembler;
+
+    ProjectRecord& project = DefaultProject();
+    project.qobj.commandLine = commands.qobj;
+    project.qprd.commandLine = commands.qprd;
+    project.qlabs.commandLine = commands.qlabs;
+    project.qhex.commandLine = commands.qhex;
+    if (!commands.debugger.empty()) project.debuggers[0].command = commands.debugger;
+    project.linker = {};
+    project.librarian = {.createNew = true};
+    return true;
+}
+
+bool LoadDefaultToolCommands() {
+    return ReloadDefaultToolCommands();
+}
+
+}  // namespace vurl
