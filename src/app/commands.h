@@ -1,0 +1,19 @@
+// The one dispatch of menu, toolbar and accelerator commands.
+#pragma once
+
+#include <windows.h>
+
+namespace vurl {
+
+// Runs a WM_COMMAND of the main window; false when no handler knows it.
+bool DispatchCommand(WPARAM wParam, LPARAM lParam);
+
+// Each area's commands are in a file of their own. A handler returns false for another's command.
+using CommandHandler = bool (*)(int id);
+
+bool FrameCommand(int id);
+
+// Writes all of the user's settings.
+[[nodiscard]] bool SaveUserConfig();
+
+}  // namespace vurl

@@ -1,0 +1,7 @@
+#include "app/connections.h"
+
+namespace vurl {
+
+void ConnectAreas() {}
+
+}  // namespace vurl

@@ -1,0 +1,88 @@
+// The Customize and Help menus.
+
+#include <algorithm>
+
+#include "app/commands.h"
+#include "frame/about_dialog.h"
+#include "frame/help.h"
+#include "frame/host.h"
+#include "frame/main_window.h"
+#include "frame/message_boxes.h"
+#include "frame/options.h"
+#include "frame/source_style.h"
+#include "frame/user_config.h"
+#include "resources/commands.h"
+
+namespace vurl {
+namespace {
+
+struct ColorCommand {
+    int id;
+    SourceColor color;
+};
+
+constexpr ColorCommand kColorCommands[] = {
+    {IDM_COLOR_COMMENTS, SourceColor::Comments},
+    {IDM_COLOR_C_KEYWORD, SourceColor::CKeyword},
+    {IDM_COLOR_C_LIBRARY, SourceColor::CLibrary},
+    {IDM_COLOR_KERNEL_OBJECTS, SourceColor::KernelObjects},
+    {IDM_COLOR_KERNEL_SERVICES, SourceColor::KernelServices},
+    {IDM_COLOR_MNEMONICS, SourceColor::Mnemonics},
+    {IDM_COLOR_DIRECTIVES, SourceColor::AssemblerDirectives},
+    {IDM_COLOR_PREPROCESSOR, SourceColor::Preprocessor},
+    {IDM_COLOR_LINK_DIRECTIVES, SourceColor::LinkDirectives},
+};
+
+void ReportUnlessWritten(bool written) {
+    if (!written) VurlMultError("Can't write ", UserConfigFile());
+}
+
+void ApplyViewOption(Option option, std::string_view projectKey) {
+    StoreInProjectFile(projectKey, IsOn(option) ? "YES" : "NO");
+}
+
+void ToggleOption(Option option) {
+    SetOption(option, !IsOn(option));
+    switch (option) {
+        case Option::LoadAssociations: ReportUnlessWritten(WriteAssociationsOption()); break;
+        case Option::ShowIndentGuides: ApplyViewOption(option, "IndentGuides"); break;
+        case Option::ShowLineNumbers: ApplyViewOption(option, "LineNumbers"); break;
+        case Option::ShowFolding: ApplyViewOption(option, "Folding"); break;
+        default: break;
+    }
+}
+
+bool RunColorCommand(int id) {
+    const auto command = std::ranges::find(kColorCommands, id, &ColorCommand::id);
+    if (command == std::end(kColorCommands)) return false;
+    ChooseSyntaxColor(command->color);
+    return true;
+}
+
+}  // namespace
+
+bool SaveUserConfig() {
+    return UpdateUserConfig([](Profile& config) { WriteUserConfig(config); });
+}
+
+bool FrameCommand(int id) {
+    if (const auto option = OptionOfCommand(id)) {
+        ToggleOption(*option);
+        return true;
+    }
+    switch (id) {
+        case IDM_EXIT: SendMessageA(MainWindow(), WM_CLOSE, 0, 0); break;
+        case IDM_SAVE_CONFIG: ReportUnlessWritten(SaveUserConfig()); break;
+        case IDM_FONT: ChooseSourceFont(); break;
+        case IDM_ABOUT: ShowAboutDialog(""); break;
+        case IDM_HELP_VURL: ShowHtmlHelp(MainWindow(), "VURLUSE.CHM"); break;
+        case IDM_HELP_C: ShowHtmlHelp(MainWindow(), "QHELP.CHM"); break;
+        case IDM_HELP_LIBRARY: ShowHtmlHelp(MainWindow(), "QLIB.CHM"); break;
+        case IDM_HELP_KERNEL: ShowHtmlHelp(MainWindow(), "KERNEL.CHM"); break;
+        case IDM_HELP_TARGET: ShowWinHelp(MainWindow(), TargetHelpFile(), HELP_INDEX); break;
+        default: return RunColorCommand(id);
+    }
+    return true;
+}
+
+}  // namespace vurl

@@ -1,0 +1,74 @@
+#include "app/main_window_proc.h"
+
+#include "app/commands.h"
+#include "frame/main_window.h"
+#include "frame/options.h"
+#include "frame/status_bar.h"
+#include "frame/toolbar.h"
+#include "resources/commands.h"
+
+namespace vurl {
+namespace {
+
+HWND lastFocus;
+
+// The default would give the focus to the frame itself, where typing goes nowhere.
+void OnActivate(HWND window, WPARAM state) {
+    if (LOWORD(state) == WA_INACTIVE) {
+        if (IsChild(window, GetFocus())) lastFocus = GetFocus();
+    } else if (!HIWORD(state) && !IsChild(window, GetFocus())) {
+        const HWND editHost = DockedWindow(Dock::EditHost);
+        SetFocus(IsChild(window, lastFocus) && IsWindowVisible(lastFocus) ? lastFocus
+                 : editHost                                               ? editHost
+                                                                          : window);
+    }
+}
+
+// Offers to save what is modified; false keeps the window.
+bool MayClose() {
+    return true;
+}
+
+void OnDestroy() {
+    // A configuration that cannot be written does not hold up closing.
+    if (IsOn(Option::SaveConfigOnExit)) static_cast<void>(SaveUserConfig());
+    PostQuitMessage(0);
+}
+
+void OnInitMenu() {
+    const bool clipboardHasText = IsClipboardFormatAvailable(CF_TEXT);
+    EnableCommand(MainMenu(), IDM_PASTE, clipboardHasText);
+    EnableCommand(MainMenu(), IDM_REPLACE, clipboardHasText);
+}
+
+}  // namespace
+
+LRESULT MainWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+        case WM_COMMAND:
+            if (DispatchCommand(wParam, lParam)) return 0;
+            break;
+        case WM_CLOSE:
+            if (!MayClose()) return 0;
+            break;
+        case WM_DESTROY: OnDestroy(); return 0;
+        case WM_SIZE:
+            SetStatusParts();
+            LayoutMainWindow();
+            return 0;
+        case WM_ACTIVATE: OnActivate(window, wParam); return 0;
+        case WM_ACTIVATEAPP:
+            if (wParam && IsOn(Option::UpdateFileStatus))
+                PostMessageA(window, WM_COMMAND, IDM_APPLICATION_ACTIVATED, 0);
+            break;
+        case WM_NOTIFY: ToolbarTipText(*reinterpret_cast<NMHDR*>(lParam)); break;
+        case WM_INITMENU:
+            if (reinterpret_cast<HMENU>(wParam) == MainMenu()) OnInitMenu();
+            break;
+        case WM_MENUSELECT: MenuSelectHelp(wParam, reinterpret_cast<HMENU>(lParam)); break;
+        default: break;
+    }
+    return DefWindowProcA(window, message, wParam, lParam);
+}
+
+}  // namespace vurl

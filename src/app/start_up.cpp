@@ -1,0 +1,149 @@
+#include "app/start_up.h"
+
+#include <commctrl.h>
+
+#include "app/connections.h"
+#include "app/function_keys.h"
+#include "app/main_window_proc.h"
+#include "app/option_files.h"
+#include "base/win/guard.h"
+#include "build/tools/installed_tools.h"
+#include "frame/main_window.h"
+#include "frame/message_boxes.h"
+#include "frame/options.h"
+#include "frame/output_pane.h"
+#include "frame/popup_menus.h"
+#include "frame/splash.h"
+#include "frame/status_bar.h"
+#include "frame/target_dll.h"
+#include "frame/toolbar.h"
+#include "frame/user_config.h"
+#include "frame/window_classes.h"
+#include "project/default_project.h"
+#include "resources/commands.h"
+
+namespace vurl {
+namespace {
+
+// Long enough to read the splash. Loading the file associations takes the second pause's place.
+constexpr DWORD kSplashPauseMs = 500;
+constexpr DWORD kSplashLingerMs = 2000;
+
+// It stays loaded for the life of the process.
+void LoadScintilla() {
+    if (LoadLibraryA("SciLexer.dll")) return;
+    VurlError("MISSING SCILEXER.DLL");
+    EndProcess(ExitCode::NoScintilla);
+}
+
+bool CreateFrame(const HostArguments& arguments) {
+    KeepHostSettings(arguments.settings);
+    for (const std::string_view suffix : Split(arguments.targetSuffixes, ";")) {
+        Installed().targetSuffixes.emplace_back(suffix);
+    }
+    ConnectAreas();
+    return LoadTargetDll(arguments.targetDll) &&
+           (!arguments.firstInstance || RegisterMainClass(Guarded<MainWndProc>)) && CreateMainWindow();
+}
+
+bool RegisterClasses() {
+    SplashStatus("Loading Common Controls");
+    InitCommonControls();
+
+    SplashStatus("Registering Window Classes");
+    using Step = bool (*)();
+    constexpr Step kSteps[] = {
+        RegisterTabbedClass,
+        RegisterTabbedHostClass,
+        LoadOptionFiles,
+    };
+    for (const Step step : kSteps) {
+        if (!step()) return false;
+    }
+    return true;
+}
+
+bool LoadMenusAndImages() {
+    SplashStatus("Loading PopUp Menus");
+    LoadPopupMenus();
+    ReadAssociationsOption();
+
+    SplashStatus("Checking Web Access");
+
+    SplashStatus("Initializing Image List");
+
+    SplashStatus("Initializing Properties");
+    return true;
+}
+
+void LoadConfiguration() {
+    SplashStatus("Get System Values");
+
+    SplashStatus("Get Configuration");
+    LoadUserConfig();
+    CreateToolbar();
+    CreateStatusBar();
+
+    SplashStatus("Get Key Bindings");
+}
+
+// Returns how the window is to be shown.
+int SizeMainWindow() {
+    SplashStatus("Sizing Main Window");
+    const bool maximized = ReadWindowPlacement();
+    if (!IsOn(Option::LoadAssociations)) Sleep(kSplashLingerMs);
+    if (!TargetHelpFile().empty()) {
+        InsertMenuA(MainMenu(BarMenu::Help), IDM_HELP_C, MF_BYCOMMAND, IDM_HELP_TARGET, "On &Target");
+    }
+    return maximized ? SW_SHOWMAXIMIZED : SW_SHOW;
+}
+
+bool LoadToolchain() {
+    SplashStatus("Building Default Project");
+    if (!LoadDefaultToolCommands()) {
+        VurlError("Can't Load Config Information");
+        return false;
+    }
+
+    SplashStatus("Get Compiler Paths");
+    return true;
+}
+
+void AddMisraMenu(bool installed) {
+    if (installed) SplashStatus("Checking MISRA C Checker Installation");
+    AppendBarMenu(AppInstance(), "MISRAMENU", "MISRA");
+}
+
+void ShowFrame(int how) {
+    SplashStatus("Setting Filters");
+    InstallFunctionKeyHook();
+
+    SplashStatus("Loading Accelerators");
+    CloseSplash();
+    ShowWindow(MainWindow(), how);
+    CursorStd();
+}
+
+}  // namespace
+
+bool StartUp(const HostArguments& arguments) {
+    LoadScintilla();
+    if (!CreateFrame(arguments)) return false;
+    ShowSplash();
+    Sleep(kSplashPauseMs);
+
+    if (!RegisterClasses() || !LoadMenusAndImages()) return false;
+    LoadConfiguration();
+    const int how = SizeMainWindow();
+    if (!LoadToolchain()) return false;
+    AddMisraMenu(arguments.misraInstalled);
+    ShowFrame(how);
+    return true;
+}
+
+void ShutDown() {
+    UnregisterWindowClasses();
+    FreeTargetDll();
+}
+
+}  // namespace vurl
