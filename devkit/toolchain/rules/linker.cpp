@@ -5,6 +5,8 @@
 namespace n16 {
 namespace {
 
+constexpr std::string_view kKeywords[] = {"+def", "+grp", "+inc", "+new", "+pri", "+pub", "+seg", "+spc"};
+
 // The words before the comment; a quoted word keeps its quotes and may hold blanks and '#'.
 std::vector<std::string_view> SplitWords(std::string_view line) {
     std::vector<std::string_view> words;
@@ -40,9 +42,9 @@ private:
         const std::string keyword(words.front());
         if (!keyword.starts_with('+')) {
             for (const std::string_view word : words) Load(std::string(Unquote(word)), place);
-        } else if (keyword != "+inc" && keyword != "+seg" && keyword != "+def") {
+        } else if (std::ranges::count(kKeywords, keyword) == 0) {
             diagnostics_.Error(place, "unknown command " + keyword);
-        } else if (words.size() == 1) {
+        } else if (words.size() == 1 && (keyword == "+def" || keyword == "+inc" || keyword == "+seg")) {
             diagnostics_.Error(place, "missing argument of " + keyword);
         } else if (keyword == "+inc") {
             Include(std::string(Unquote(words[1])), place);

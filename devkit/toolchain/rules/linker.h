@@ -11,7 +11,7 @@ namespace n16 {
 
 struct LinkResult {
     Image executable{ImageKind::Executable, {}};  // the modules of the objects; libraries add none
-    std::vector<std::string> definitions;         // the +seg and +def lines, for the map
+    std::vector<std::string> definitions;         // the commands other than +inc, for the map
 };
 
 // Follows a link command file and those it includes. An object or library is looked for as it is
