@@ -22,7 +22,8 @@ TargetChoice GenericTarget() {
 }
 
 std::string TargetDescriptionPath(std::string_view installDirectory, const TargetChoice& target) {
-    return JoinPath(JoinPath(installDirectory, target.directory), CatStrings(target.name, kDescriptionExtension));
+    return JoinPath(JoinPath(installDirectory, target.directory),
+                    CatStrings(target.name, kDescriptionExtension));
 }
 
 std::vector<TargetEntry> ScanTargetDirectory(const Disk& disk, std::string_view installDirectory,

@@ -47,7 +47,8 @@ TEST(StandInToolchain, TemplateKeepsOneBranchAndItsComments) {
                                    "#ifndef B\n#error skipped\n#endif\n"}});
     Diagnostics diagnostics("cc");
     std::string text;
-    for (const SourceLine& line : Preprocess("t.tmp", {Language::Text, {{"B", "1"}}, {}}, disk, diagnostics)) {
+    for (const SourceLine& line :
+         Preprocess("t.tmp", {Language::Text, {{"B", "1"}}, {}}, disk, diagnostics)) {
         text += line.text + '|';
     }
     EXPECT_EQ(text, "# a comment|b # stays|");
