@@ -1,0 +1,19 @@
+// The includes under a file's Dependencies item. Each level is read when it is opened, so that
+// headers that include each other in many ways cost nothing.
+#pragma once
+
+#include "base/text.h"
+#include "project/browser/project_tree.h"
+#include "project/model/project.h"
+
+namespace vurl {
+
+// The labels of the items directly under the file's Dependencies item, shown yet or not: the
+// names with their delimiters.
+StringList ListDependencyItems(const ProjectFile& file);
+bool HasDependencyItems(const ProjectFile& file);
+
+// Fills a file's Dependencies item, or an include item below it.
+void AddFileDependencies(const TreeItem& item, const ProjectFile& file);
+
+}  // namespace vurl

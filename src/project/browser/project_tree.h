@@ -1,0 +1,65 @@
+#pragma once
+
+#include <windows.h>
+
+#include <commctrl.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/win/controls.h"
+#include "project/browser/tree_item_kind.h"
+
+namespace vurl {
+
+// A typed view of one of the project pane's trees. While there is no such tree it is false, does
+// nothing and has no items.
+class ProjectTree : public Control {
+public:
+    using Control::Control;
+
+    explicit operator bool() const { return Handle() != nullptr; }
+
+    // The one way in which items enter the trees. A null parent gives a root item.
+    HTREEITEM InsertTreeItem(HTREEITEM parent, std::string_view label, TreeItemKind kind,
+                             HTREEITEM after = TVI_LAST) const;
+    // These do nothing for a null item.
+    void Delete(HTREEITEM item) const;
+    // An item that is filled when it opens keeps its button.
+    void DeleteTreeChildren(HTREEITEM item) const;
+    void SortChildren(HTREEITEM item) const;
+    void Expand(HTREEITEM item) const;
+    void Collapse(HTREEITEM item) const;
+    void SetLabel(HTREEITEM item, std::string_view label) const;
+    // With the image that belongs to the kind.
+    void SetKind(HTREEITEM item, TreeItemKind kind) const;
+    void SetImage(HTREEITEM item, int image) const;
+    // Whether an item without children can be opened.
+    void ShowButton(HTREEITEM item, bool shown) const;
+
+    std::string Label(HTREEITEM item) const;
+    TreeItemKind Kind(HTREEITEM item) const;
+    bool IsExpanded(HTREEITEM item) const;
+    bool HasChildren(HTREEITEM item) const;
+
+    HTREEITEM Parent(HTREEITEM item) const;
+    // For null, the root items.
+    std::vector<HTREEITEM> Children(HTREEITEM item) const;
+    // The first child of that kind, or null.
+    HTREEITEM Child(HTREEITEM item, TreeItemKind kind) const;
+    HTREEITEM Selection() const;
+    HTREEITEM ItemAt(POINT point) const;
+};
+
+// One item of one tree, as a command gets it.
+struct TreeItem {
+    ProjectTree tree{nullptr};
+    HTREEITEM handle = nullptr;
+
+    TreeItemKind Kind() const { return tree.Kind(handle); }
+    std::string Label() const { return tree.Label(handle); }
+    TreeItem Parent() const { return {tree, tree.Parent(handle)}; }
+};
+
+}  // namespace vurl
