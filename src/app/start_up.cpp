@@ -8,6 +8,7 @@
 #include "app/option_files.h"
 #include "base/win/guard.h"
 #include "build/tools/installed_tools.h"
+#include "frame/custom_controls.h"
 #include "frame/main_window.h"
 #include "frame/message_boxes.h"
 #include "frame/options.h"
@@ -53,9 +54,8 @@ bool RegisterClasses() {
     SplashStatus("Registering Window Classes");
     using Step = bool (*)();
     constexpr Step kSteps[] = {
-        RegisterTabbedClass,
-        RegisterTabbedHostClass,
-        LoadOptionFiles,
+        RegisterTabbedClass,  RegisterTabbedHostClass, RegisterGroup3dClass,   RegisterHexEditClass,
+        RegisterNumEditClass, RegisterOptEditClass,    RegisterSelectBoxClass, LoadOptionFiles,
     };
     for (const Step step : kSteps) {
         if (!step()) return false;
