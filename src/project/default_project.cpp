@@ -37,7 +37,11 @@ bool ReloadDefaultToolCommands() {
 }
 
 bool LoadDefaultToolCommands() {
-    return ReloadDefaultToolCommands();
+    if (!ReloadDefaultToolCommands()) return false;
+    LibraryDefinitions& libraries = Installed().libraries;
+    libraries = ReadLibDefinitions(ToolProfile());
+    for (const std::string_view complaint : libraries.complaints) VurlError(complaint);
+    return !libraries.defaults.empty();
 }
 
 }  // namespace vurl

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "base/text.h"
+#include "build/tools/library_definitions.h"
 #include "build/tools/tool_definition.h"
 
 namespace vurl {
@@ -15,6 +16,7 @@ struct InstalledTools {
     ToolDefinition linker;
     ToolDefinition objInspector;
     ToolDefinition debugInfo;
+    LibraryDefinitions libraries;
 
     StringList targetSuffixes;  // each a point and three characters
     std::string includeDir;     // empty when the compiler did not tell
