@@ -1,0 +1,8 @@
+#pragma once
+
+namespace vurl {
+
+// Which utilities and user filters a Build of the current project runs.
+void ConfigureBuilder();
+
+}  // namespace vurl
