@@ -1,0 +1,23 @@
+// Making, naming and removing the groups of the open project.
+#pragma once
+
+#include <string_view>
+
+#include "project/model/project.h"
+
+namespace vurl {
+
+// A group without a name yet, under a group or for null at the top level. Its label is edited at once.
+void NewGroup(ProjectGroup* parent);
+// Starts the editing of its label.
+void RenameGroup(ProjectGroup& group);
+// Gives the group the name that was typed, and new items in the sorted place. For a name that it
+// cannot have, tells the user why and returns false: the label is then to be edited again.
+[[nodiscard]] bool SetGroupName(ProjectGroup& group, std::string_view name);
+
+// With its sub-groups and all their files. The records are gone afterwards.
+void RemoveGroup(ProjectGroup& group);
+// Also removes the group of the vector file, which the user may not.
+void RemoveGroupQuiet(ProjectGroup& group);
+
+}  // namespace vurl

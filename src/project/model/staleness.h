@@ -1,0 +1,62 @@
+// Whether a source must be rebuilt, by the times of the files involved.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "base/disk.h"
+#include "project/model/includes.h"
+#include "project/model/project.h"
+
+namespace vurl {
+
+// Beside the source, else in the project's listing directory.
+std::optional<std::string> FindListingFile(const ProjectRecord& project, const Disk& disk,
+                                           std::string_view source);
+// Beside the source, else in the project's object directory, else along its object path.
+std::optional<std::string> FindObjectFile(const ProjectRecord& project, const Disk& disk,
+                                          std::string_view source);
+
+enum class Verdict { UpToDate, OutOfDate, Unreadable };
+
+// One series of tests. Each source is judged by its own includes, but an include is looked for and
+// read only once in the series.
+class Staleness {
+public:
+    Staleness(const ProjectRecord& project, const Disk& disk);
+
+    // For a caller that has the source's time at hand; nothing when there is no such file.
+    Verdict Judge(const ProjectFile& file, std::optional<FileTime> sourceTime, IncludeSyntax syntax);
+
+private:
+    struct IncludedFile {
+        std::string path;
+        std::optional<FileTime> time;
+        std::optional<std::vector<IncludedFile*>> includes;  // nothing until it is read
+        unsigned lastWalk = 0;
+    };
+
+    // The files of one language, by path in lower case, and what each include line stands for.
+    struct IncludeCache {
+        std::unordered_map<std::string, IncludedFile> files;
+        std::unordered_map<std::string, IncludedFile*> found;
+    };
+
+    IncludedFile& FileAt(IncludeCache& cache, const std::string& path);
+    IncludedFile* FindCInclude(const Include& include, std::string_view includer);
+    std::vector<IncludedFile*> Resolve(const std::vector<Include>& includes, std::string_view includer,
+                                       IncludeSyntax syntax);
+    bool AnyNewer(std::vector<IncludedFile*> pending, FileTime objectTime, IncludeSyntax syntax);
+
+    const ProjectRecord& project_;
+    const Disk& disk_;
+    std::optional<FileTime> outputTime_;
+    IncludeCache cFiles_;
+    IncludeCache assemblerFiles_;
+    unsigned walk_ = 0;
+};
+
+}  // namespace vurl
