@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/commands.h"
+#include "build/runner/toolchain_queries.h"
 #include "frame/about_dialog.h"
 #include "frame/help.h"
 #include "frame/host.h"
@@ -74,7 +75,7 @@ bool FrameCommand(int id) {
         case IDM_EXIT: SendMessageA(MainWindow(), WM_CLOSE, 0, 0); break;
         case IDM_SAVE_CONFIG: ReportUnlessWritten(SaveUserConfig()); break;
         case IDM_FONT: ChooseSourceFont(); break;
-        case IDM_ABOUT: ShowAboutDialog(""); break;
+        case IDM_ABOUT: ShowAboutDialog(GetCompilerVersion()); break;
         case IDM_HELP_VURL: ShowHtmlHelp(MainWindow(), "VURLUSE.CHM"); break;
         case IDM_HELP_C: ShowHtmlHelp(MainWindow(), "QHELP.CHM"); break;
         case IDM_HELP_LIBRARY: ShowHtmlHelp(MainWindow(), "QLIB.CHM"); break;

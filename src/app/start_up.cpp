@@ -7,6 +7,7 @@
 #include "app/main_window_proc.h"
 #include "app/option_files.h"
 #include "base/win/guard.h"
+#include "build/runner/toolchain_queries.h"
 #include "build/tools/installed_tools.h"
 #include "frame/custom_controls.h"
 #include "frame/main_window.h"
@@ -106,6 +107,7 @@ bool LoadToolchain() {
     }
 
     SplashStatus("Get Compiler Paths");
+    GetCompilerPaths();
     return true;
 }
 

@@ -1,0 +1,35 @@
+#include "build/runner/toolchain_queries.h"
+
+#include "base/win/files.h"
+#include "build/runner/runner.h"
+#include "build/runner/toolchain_answers.h"
+#include "build/tools/installed_tools.h"
+
+namespace vurl {
+namespace {
+
+std::string TakeCapture(const std::string& file) {
+    std::string text = ReadWholeFile(file).value_or("");
+    RemoveFile(file);
+    return text;
+}
+
+}  // namespace
+
+void GetCompilerPaths() {
+    const std::string capture = TempFileName();
+    if (!RunProcessToFile(CompilerList().front().command + " -x toto.c", capture)) return;
+    CompilerPaths paths = ParseCompilerPaths(TakeCapture(capture));
+    Installed().includeDir = std::move(paths.includeDir);
+    Installed().libDir = std::move(paths.libDir);
+}
+
+std::string GetCompilerVersion() {
+    const std::string capture = TempFileName();
+    RemoveFile(capture);  // a library listing may have left it, and the run appends
+    // Drivers differ in the exit code that goes with their version.
+    static_cast<void>(RunToolWithStderrFile(CompilerList().front().command + " -vers", false, capture));
+    return ParseCompilerVersion(TakeCapture(capture));
+}
+
+}  // namespace vurl

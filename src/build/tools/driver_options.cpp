@@ -1,0 +1,46 @@
+#include "build/tools/driver_options.h"
+
+#include <algorithm>
+
+#include "base/paths.h"
+
+namespace vurl {
+namespace {
+
+constexpr int kMostIncludeOptions = 10;
+
+bool NeedsIncludeList(std::string_view includePath) {
+    return std::ranges::count(includePath, ';') + 1 > kMostIncludeOptions;
+}
+
+std::vector<std::string_view> IncludeDirectories(std::string_view includePath) {
+    auto directories = Split(includePath, ";");
+    std::erase(directories, "");
+    return directories;
+}
+
+}  // namespace
+
+void AddIncludeOptions(std::string& command, std::string_view includePath) {
+    if (NeedsIncludeList(includePath)) {
+        command += CatStrings(" -i", kIncludeListFile, ' ');
+        return;
+    }
+    for (const std::string_view directory : IncludeDirectories(includePath)) {
+        // A single backslash would escape the closing quote.
+        command += CatStrings(" -i\"", directory, EndsWithBackslash(directory) ? "\\" : "", '"');
+    }
+}
+
+std::optional<std::string> IncludeListText(std::string_view includePath) {
+    if (!NeedsIncludeList(includePath)) return std::nullopt;
+    std::string text;
+    for (const std::string_view directory : IncludeDirectories(includePath)) text += Quoted(directory) + '\n';
+    return text;
+}
+
+void AddDefineOptions(std::string& command, const StringList& defines) {
+    for (const std::string& define : defines) command += " -d" + define;
+}
+
+}  // namespace vurl

@@ -1,0 +1,22 @@
+// The options of the compiler driver that the build and the project analysis share.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "base/text.h"
+
+namespace vurl {
+
+constexpr std::string_view kIncludeListFile = ".Vurl_Temp\\paths.inc";
+
+// One option for each directory of the include path. A long path goes through the include list file,
+// which WriteIncludeList (build/runner/include_list.h) must write before the command runs.
+void AddIncludeOptions(std::string& command, std::string_view includePath);
+// Nothing when the path is short enough to do without the file.
+std::optional<std::string> IncludeListText(std::string_view includePath);
+
+void AddDefineOptions(std::string& command, const StringList& defines);
+
+}  // namespace vurl
