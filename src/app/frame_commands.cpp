@@ -5,6 +5,7 @@
 #include "app/commands.h"
 #include "build/runner/toolchain_queries.h"
 #include "frame/about_dialog.h"
+#include "frame/directory_dialogs.h"
 #include "frame/help.h"
 #include "frame/host.h"
 #include "frame/main_window.h"
@@ -74,6 +75,7 @@ bool FrameCommand(int id) {
     switch (id) {
         case IDM_EXIT: SendMessageA(MainWindow(), WM_CLOSE, 0, 0); break;
         case IDM_SAVE_CONFIG: ReportUnlessWritten(SaveUserConfig()); break;
+        case IDM_WORKING_DIRECTORY: SetWorkingDirectory(); break;
         case IDM_FONT: ChooseSourceFont(); break;
         case IDM_ABOUT: ShowAboutDialog(GetCompilerVersion()); break;
         case IDM_HELP_VURL: ShowHtmlHelp(MainWindow(), "VURLUSE.CHM"); break;

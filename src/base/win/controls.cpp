@@ -1,5 +1,6 @@
 #include "base/win/controls.h"
 
+#include "base/win/drawing.h"
 #include "base/win/window.h"
 
 namespace vurl {
@@ -106,6 +107,16 @@ std::vector<int> ListControl::SelectedIndexes() const {
 
 void ListControl::SetSelected(int index, bool on) const {
     Send(LB_SETSEL, on, index);
+}
+
+void FitListBoxExtent(ListControl list, std::string_view text) {
+    constexpr int kMargins = 4;
+    const ClientDc dc{list.Handle()};
+    const auto selected = Select(dc, reinterpret_cast<HFONT>(list.Send(WM_GETFONT)));
+    SIZE size{};
+    GetTextExtentPoint32A(dc, text.data(), static_cast<int>(text.size()), &size);
+    const int width = size.cx + kMargins;
+    if (width > list.Send(LB_GETHORIZONTALEXTENT)) list.Send(LB_SETHORIZONTALEXTENT, width);
 }
 
 }  // namespace vurl

@@ -65,4 +65,7 @@ private:
     bool isComboBox_;
 };
 
+// Lets a list box scroll far enough to show the whole text.
+void FitListBoxExtent(ListControl list, std::string_view text);
+
 }  // namespace vurl

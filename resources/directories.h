@@ -1,0 +1,15 @@
+// The controls of the directory editor and the path editor.
+#pragma once
+
+#define IDC_DIRECTORY_SELECT 108
+#define IDC_DIRECTORY_OK 109
+#define IDC_DIRECTORY_CANCEL 110
+
+#define IDC_DIREDIT_DIRECTORY 101
+
+#define IDC_PATHEDIT_LIST 101
+#define IDC_PATHEDIT_APPEND 102
+#define IDC_PATHEDIT_ADD_BEFORE 103
+#define IDC_PATHEDIT_ADD_AFTER 104
+#define IDC_PATHEDIT_DIRECTORY 107
+#define IDC_PATHEDIT_REMOVE 352
