@@ -1,0 +1,26 @@
+// The Edit and Search menus, for one editor.
+#pragma once
+
+#include <string_view>
+
+#include "base/callback.h"
+#include "editor/edit_record.h"
+
+namespace vurl {
+
+inline Callback<void(std::string_view name)> onGotoSymbolDefinition;
+
+// Whether EditCommand runs this command.
+bool IsEditCommand(int id);
+void EditCommand(EditRecord& edit, int id);
+
+// Whether an editing command has anything to act on. The editor may be null.
+bool IsEditCommandEnabled(const EditRecord* edit, int id);
+// Enables and grays the items of the main menu for the active editor.
+void UpdateEditMenu();
+
+// The keys for cut, copy, paste, undo, redo and select all are accelerators, so they reach the frame
+// wherever the focus is. True when it is in another pane, where the command has now been dealt with.
+bool EditKeyOutsideEditors(int id);
+
+}  // namespace vurl
