@@ -1,0 +1,28 @@
+// The functions and variables of the analysis as items of the project trees.
+#pragma once
+
+#include <windows.h>
+
+#include <commctrl.h>
+
+#include "project/analysis/analysis.h"
+#include "project/model/project.h"
+
+namespace vurl {
+
+// Brings the analysis up to date as AnalyzeProjectIfOpen does, and fills the Data View.
+void BuildDataView(int count, AnalysisMode mode);
+
+// The "Functions" and "Variables" children of a source file's item: added before the item
+// expands, and removed after it has collapsed.
+void AddFileAnalysisItems(ProjectFile& file);
+void RemoveFileAnalysisItems(ProjectFile& file);
+
+// For a function or variable item of either tree. Any other item is ignored.
+void GotoSymbolFromItem(HWND tree, HTREEITEM item);
+void SymbolPropertiesFromItem(HWND tree, HTREEITEM item);
+
+// Deletes the analysis files, and all that was read from them.
+void CleanProjectDataBase(ProjectRecord& project);
+
+}  // namespace vurl
