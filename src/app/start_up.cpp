@@ -21,6 +21,7 @@
 #include "frame/toolbar.h"
 #include "frame/user_config.h"
 #include "frame/window_classes.h"
+#include "project/browser/associations.h"
 #include "project/default_project.h"
 #include "resources/commands.h"
 
@@ -68,6 +69,7 @@ bool LoadMenusAndImages() {
     SplashStatus("Loading PopUp Menus");
     LoadPopupMenus();
     ReadAssociationsOption();
+    if (IsOn(Option::LoadAssociations)) LoadFileAssociations();
 
     SplashStatus("Checking Web Access");
 
