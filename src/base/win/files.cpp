@@ -116,7 +116,10 @@ std::optional<std::string> ReadWholeFile(std::string_view path) {
 bool SafeWriteFile(std::string_view path, std::string_view bytes) {
     const DWORD attributes = Attributes(path);
     const bool replace = attributes != INVALID_FILE_ATTRIBUTES;
-    if (replace && (attributes & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DIRECTORY))) return false;
+    // Replacing a file must not get round its being read-only, protected or in use.
+    if (replace && ((attributes & FILE_ATTRIBUTE_READONLY) || !OpenExisting(path, GENERIC_WRITE | DELETE))) {
+        return false;
+    }
 
     const bool isLink = replace && (attributes & FILE_ATTRIBUTE_REPARSE_POINT);
     const std::string target = isLink ? FollowLink(path) : std::string{path};

@@ -1,0 +1,95 @@
+#include "base/win/window.h"
+#include "tests/scenarios/driver/ide.h"
+
+namespace vurl::test {
+
+Control DialogWindow::Item(int id) const {
+    const HWND item = GetDlgItem(window_, id);
+    if (!item) Fail(CatStrings("the dialog \"", WindowText(window_), "\" has no control ", id));
+    return Control{item};
+}
+
+HWND DialogWindow::Usable(int id) const {
+    const HWND item = Item(id).Handle();
+    if (!IsWindowEnabled(item) || !IsShown(item)) {
+        Fail(CatStrings("control ", id, " of \"", WindowText(window_), "\" is gray or hidden"));
+    }
+    return item;
+}
+
+const DialogWindow& DialogWindow::SetText(int id, std::string_view text) const {
+    ide_->Do([item = Control{Usable(id)}, text = std::string{text}] { item.SetText(text); });
+    return *this;
+}
+
+const DialogWindow& DialogWindow::Type(int id, std::string_view text) const {
+    ide_->Do([item = Control{Usable(id)}, text = std::string{text}] {
+        const auto end = static_cast<LPARAM>(item.Text().size());
+        item.Send(EM_SETSEL, end, end);
+        for (const unsigned char c : text) item.Send(WM_CHAR, c);
+    });
+    return *this;
+}
+
+const DialogWindow& DialogWindow::Click(int id) const {
+    ide_->Do([item = Control{Usable(id)}] { item.Send(BM_CLICK); });
+    return *this;
+}
+
+const DialogWindow& DialogWindow::Select(int id, int index) const {
+    ide_->Do([list = ListControl{Usable(id)}, dialog = window_, id, index] {
+        const bool isComboBox = WindowClassName(list.Handle()) == "ComboBox";
+        if (!isComboBox &&
+            GetWindowLongPtrA(list.Handle(), GWL_STYLE) & (LBS_MULTIPLESEL | LBS_EXTENDEDSEL)) {
+            list.SetSelected(index, true);
+        } else {
+            list.Select(index);
+        }
+        static_assert(LBN_SELCHANGE == CBN_SELCHANGE);
+        SendPointer(dialog, WM_COMMAND, MAKEWPARAM(id, LBN_SELCHANGE), list.Handle());
+    });
+    return *this;
+}
+
+const DialogWindow& DialogWindow::Select(int id, std::string_view entry) const {
+    const auto index = List(id).Find(entry);
+    if (!index) Fail(CatStrings("list ", id, " has no entry \"", entry, "\""));
+    return Select(id, *index);
+}
+
+void DialogWindow::Press(int id) const {
+    const HWND button = id == IDCANCEL ? nullptr : Usable(id);  // Escape always works
+    ide_->BeginDoing([dialog = window_, id, button] { SendPointer(dialog, WM_COMMAND, id, button); });
+}
+
+void DialogWindow::Close(int id) const {
+    Press(id);
+    WaitUntilGone();
+}
+
+void DialogWindow::WaitUntilGone() const {
+    ide_->WaitFor("the dialog to close", [this] { return !IsWindowVisible(window_); });
+}
+
+bool PopupWindow::IsEnabled(int id) const {
+    return (GetMenuState(menu_, id, MF_BYCOMMAND) & (MF_GRAYED | MF_DISABLED)) == 0;
+}
+
+bool PopupWindow::IsChecked(int id) const {
+    const UINT state = GetMenuState(menu_, id, MF_BYCOMMAND);
+    return state != static_cast<UINT>(-1) && (state & MF_CHECKED);
+}
+
+void PopupWindow::Choose(int id) const {
+    const bool enabled = IsEnabled(id);
+    Dismiss();
+    if (!enabled) Fail(CatStrings("the popup's item ", id, " is gray or missing"));
+    ide_->BeginDoing([owner = owner_, id] { SendMessageA(owner, WM_COMMAND, id, 0); });
+}
+
+void PopupWindow::Dismiss() const {
+    ide_->BeginDoing([] { EndMenu(); });
+    ide_->Finish();
+}
+
+}  // namespace vurl::test

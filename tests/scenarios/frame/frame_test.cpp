@@ -1,0 +1,138 @@
+#include "resources/frame.h"
+
+#include <gmock/gmock.h>
+
+#include "base/win/files.h"
+#include "base/win/window.h"
+#include "tests/scenarios/driver/ide.h"
+#include "vurl/services.h"
+
+namespace vurl::test {
+namespace {
+
+using testing::StartsWith;
+
+TEST(Frame, StartsWithItsDefaultsAndLeavesNoTrace) {
+    Ide ide;
+    RemoveFile(ide.ConfigPath());
+    ide.Start();
+    ide.Screenshot("frame");
+
+    EXPECT_EQ(ide.Title(), "Vurl N16");
+    const RECT place = WindowRect(ide.MainWindow());
+    EXPECT_EQ((std::vector{place.left, place.top, place.right, place.bottom}),
+              (std::vector<LONG>{10, 10, 500, 400}));
+    for (const int on : {IDM_PROJECT_DEPENDENCIES, IDM_AUTO_ERRORS, IDM_ABBREVIATE_NAMES,
+                         IDM_UPDATE_FILE_STATUS, IDM_TREE_TIPS}) {
+        EXPECT_TRUE(ide.IsMenuChecked(on)) << on;
+    }
+    for (const int off : {IDM_AUTO_SAVE, IDM_BACKUP_ON_EDIT, IDM_SAVE_CONFIG_ON_EXIT, IDM_LOAD_ASSOCIATIONS,
+                          IDM_DO_NOT_STOP_ON_ERRORS}) {
+        EXPECT_FALSE(ide.IsMenuChecked(off)) << off;
+    }
+    EXPECT_FALSE(ide.IsMenuEnabled(IDM_MISRA_OPTIONS));
+    EXPECT_EQ(ide.MenuText(IDM_HELP_TARGET), "");
+    EXPECT_TRUE(ide.IsButtonEnabled(IDM_OPEN));
+    EXPECT_FALSE(ide.IsButtonEnabled(IDM_BUILD));
+
+    ide.Begin(IDM_ABOUT);
+    const DialogWindow about = ide.Dialog("About Vurl");
+    EXPECT_EQ(about.Item(IDC_ABOUT_VERSION).Text(), "V9.1.7 ");
+    about.Close(IDOK);
+
+    ide.Begin(IDM_EXIT);
+    EXPECT_EQ(ide.WaitForExit(), 0);
+    EXPECT_FALSE(FileExists(ide.ConfigPath()));
+}
+
+TEST(Frame, ConfigurationComesBackAtTheNextStart) {
+    Ide ide;
+    ide.SetConfig("Foreign", "Key", "kept");
+    ide.SetConfig("Colors", "Comments", "0x0000ff");
+    ide.SetConfig("Colors", "C_Keyword", "123456");
+    ide.Launch();
+    for (const int command :
+         {IDM_AUTO_SAVE, IDM_AUTO_ERRORS, IDM_ABBREVIATE_NAMES, IDM_SAVE_CONFIG_ON_EXIT}) {
+        ide.Begin(command);
+    }
+    MoveWindow(ide.MainWindow(), 40, 50, 700, 500, TRUE);
+    ide.Begin(IDM_EXIT);
+    ASSERT_EQ(ide.WaitForExit(), 0);
+
+    const Profile config = ide.Config();
+    EXPECT_EQ(config.Read("Foreign", "Key"), "kept");
+    EXPECT_EQ(config.Read("Colors", "Comments"), "0xff    /* Color for Comments */");
+    EXPECT_THAT(config.Read("Colors", "C_Keyword"), StartsWith("0xff0000 "));
+    EXPECT_GE(config.ReadInt("Fonts", "Size"), 60) << "derived from the font in use";
+
+    ide.Start();
+    EXPECT_TRUE(ide.IsMenuChecked(IDM_AUTO_SAVE));
+    EXPECT_FALSE(ide.IsMenuChecked(IDM_AUTO_ERRORS));
+    EXPECT_FALSE(ide.IsMenuChecked(IDM_ABBREVIATE_NAMES));
+    const RECT place = WindowRect(ide.MainWindow());
+    EXPECT_EQ((std::vector{place.left, place.top, place.right, place.bottom}),
+              (std::vector<LONG>{40, 50, 740, 550}));
+}
+
+TEST(Frame, UnwritableConfigurationIsReportedButDoesNotHoldUpClosing) {
+    Ide ide;
+    ide.SetConfig("Options", "Save_on_Exit", "YES");
+    SetFileAttributesA(ide.ConfigPath().c_str(), FILE_ATTRIBUTE_READONLY);
+    ide.Start();
+
+    ide.Begin(IDM_SAVE_CONFIG);
+    ide.Answer("Can't write " + ide.ConfigPath());
+    ide.Begin(IDM_EXIT);
+    EXPECT_EQ(ide.WaitForExit(), 0);
+}
+
+TEST(Frame, ServesPlugIns) {
+    Ide ide;
+    ide.SetHost("TargetHelp", "n16.hlp");
+    ide.Start();
+    EXPECT_EQ(ide.MenuText(IDM_HELP_TARGET), "On &Target");
+
+    int answer = 0;
+    ide.BeginDoing([&, confirm = ide.Export<decltype(&::VurlConfirm)>("VurlConfirm")] {
+        answer = confirm("Exit", "Save file: ", "a.c", nullptr);
+    });
+    EXPECT_EQ(ide.Answer("a.c", IDCANCEL), "Exit: Save file: a.c");
+    ide.Finish();
+    EXPECT_EQ(answer, -1);
+
+    const std::string longFormat = "%i" + std::string(300, 'x');
+    ide.BeginDoing(
+        [&, show = ide.Export<decltype(&::VurlNumError)>("VurlNumError")] { show(longFormat.c_str(), 42); });
+    EXPECT_EQ(ide.Answer("42"), "Error: 42" + std::string(125, 'x'));
+
+    ide.Do([show = ide.Export<decltype(&::MiddleStatus)>("MiddleStatus")] { show("busy"); });
+    EXPECT_EQ(ide.Status(StatusPart::Middle), "busy");
+
+    void* block = ide.Export<decltype(&alloc)>("alloc")(1, &answer);
+    EXPECT_EQ(*static_cast<void**>(block), &answer);
+    EXPECT_EQ(ide.Export<decltype(&lfree)>("lfree")(block, &ide), &ide);
+}
+
+TEST(Frame, OutputPaneTakesItsRoomAndGivesItBack) {
+    Ide ide;
+    ide.Start();
+    ide.Do([create = ide.Export<decltype(&::CreateTabbedUser)>("CreateTabbedUser")] { create(2); });
+    ide.Screenshot("output pane");
+
+    const HWND host = ide.FindChild("TABBEDHOST");
+    const HWND tabs = ide.Export<decltype(&GethWndTab)>("GethWndTab")();
+    EXPECT_EQ(Height(WindowRect(host)), 100);
+    EXPECT_EQ(TabCtrl_GetItemCount(tabs), 6);
+    EXPECT_EQ(TabCtrl_GetCurSel(tabs), 1);
+    EXPECT_TRUE(IsWindowVisible(GetDlgItem(tabs, IDC_ANALYZER_PANE)));
+
+    MoveWindow(ide.MainWindow(), 10, 10, 800, 600, TRUE);
+    EXPECT_EQ(Width(WindowRect(host)), Width(ClientRect(ide.MainWindow())));
+    EXPECT_LE(WindowRect(host).bottom, WindowRect(GetDlgItem(ide.MainWindow(), IDC_STATUS_BAR)).top);
+
+    ide.Do([host] { SendMessageA(FindWindowExA(host, nullptr, "BUTTON", nullptr), BM_CLICK, 0, 0); });
+    EXPECT_EQ(ide.FindChild("TABBEDHOST"), nullptr);
+}
+
+}  // namespace
+}  // namespace vurl::test

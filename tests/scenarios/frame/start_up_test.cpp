@@ -1,0 +1,52 @@
+#include <gtest/gtest.h>
+
+#include "base/win/files.h"
+#include "tests/scenarios/driver/ide.h"
+
+namespace vurl::test {
+namespace {
+
+struct Damage {
+    std::string file;
+    std::optional<std::string> contents;  // nothing: the file is missing
+    StringList messages;
+    int exitCode = 0;
+};
+
+void ExpectFailure(const Damage& damage) {
+    SCOPED_TRACE(damage.file);
+    Ide ide;
+    ASSERT_TRUE(RemoveFile(ide.InstallPath(damage.file)));
+    if (damage.contents) ide.Write(ide.InstallPath(damage.file), *damage.contents);
+    ide.Launch();
+    for (const std::string& message : damage.messages) EXPECT_EQ(ide.Answer(message), "Error: " + message);
+    EXPECT_EQ(ide.WaitForExit(), damage.exitCode);
+}
+
+TEST(StartUp, FailsWithoutItsLibraries) {
+    ExpectFailure({"SciLexer.dll", {}, {"MISSING SCILEXER.DLL"}, 10});
+    ExpectFailure({"n16.dll", {}, {" Can't LOCATE DLL: n16.dll"}});
+
+    Ide ide;
+    ide.SetHost("TargetDll", "SciLexer.dll");
+    ide.Launch();
+    ide.Answer(" WRONG DLL: SciLexer.dll\n Missing Function: isAdirective");
+    EXPECT_EQ(ide.WaitForExit(), 0);
+}
+
+TEST(StartUp, FailsOnDamagedToolDescriptions) {
+    const Damage damages[] = {
+        {"QAN16.OPT", {}, {"Missing Asm Options File"}},
+        {"QCN16.OPT", "cc|C|.c\n//\n", {"Missing Compiler Options File"}},
+        {"QLNK.OPT", "qlnk\nnonsense\n", {"INCORRECT OPTIONS: nonsense\n IN FILE: QLNK.OPT"}, 3},
+        {"default.lkf", {}, {"Missing Linker Config File"}},
+        {"QPRD.OPT", "", {"Missing Qprd Options File"}},
+        {"tools.ini",
+         "[Compiler]\nCmd=cc\n",
+         {" Missing Assembler Definition ", "Can't Load Config Information"}},
+    };
+    for (const Damage& damage : damages) ExpectFailure(damage);
+}
+
+}  // namespace
+}  // namespace vurl::test
