@@ -68,7 +68,7 @@ std::string DescribeMessageBox(HWND box) {
 }
 
 std::string CaptureScreen(const RECT& rect) {
-    const BITMAPINFO info{{sizeof info.bmiHeader, Width(rect), Height(rect), 1, 32, BI_RGB}};
+    const BITMAPINFO info{{sizeof info.bmiHeader, Width(rect), Height(rect), 1, 24, BI_RGB}};
     const ClientDc screen{nullptr};
     void* pixels = nullptr;
     const UniqueBitmap bitmap{CreateDIBSection(screen, &info, DIB_RGB_COLORS, &pixels, nullptr, 0)};
@@ -76,7 +76,7 @@ std::string CaptureScreen(const RECT& rect) {
     const auto selected = Select(dc.get(), bitmap.get());
     BitBlt(dc.get(), 0, 0, Width(rect), Height(rect), screen, rect.left, rect.top, SRCCOPY);
 
-    const DWORD size = Width(rect) * Height(rect) * 4;
+    const DWORD size = (Width(rect) * 3 + 3) / 4 * 4 * Height(rect);
     const DWORD offset = sizeof(BITMAPFILEHEADER) + sizeof info.bmiHeader;
     const BITMAPFILEHEADER header{MAKEWORD('B', 'M'), offset + size, 0, 0, offset};
     return CatStrings(BytesOf(header), BytesOf(info.bmiHeader),

@@ -1,0 +1,11 @@
+vurl_unit_tests(frame
+    app/command_line_test.cpp
+    base/numbers_test.cpp
+    base/paths_test.cpp
+    base/profile_test.cpp
+    base/text_test.cpp
+    build/tools/file_classes_test.cpp
+    build/tools/option_file_test.cpp
+    frame/style_text_test.cpp
+    project/model/project_test.cpp
+)
