@@ -1,6 +1,7 @@
 #include "app/main_window_proc.h"
 
 #include "app/commands.h"
+#include "base/win/window.h"
 #include "frame/main_window.h"
 #include "frame/options.h"
 #include "frame/status_bar.h"
@@ -22,6 +23,14 @@ void OnActivate(HWND window, WPARAM state) {
                  : editHost                                               ? editHost
                                                                           : window);
     }
+}
+
+// A themed toolbar is transparent, and must not show the frame's dark background.
+void EraseBackground(HWND window, HDC dc) {
+    RECT area = ClientRect(window);
+    FillRect(dc, &area, static_cast<HBRUSH>(GetStockObject(GRAY_BRUSH)));
+    area.bottom = WorkArea().top;
+    FillRect(dc, &area, GetSysColorBrush(COLOR_BTNFACE));
 }
 
 // Offers to save what is modified; false keeps the window.
@@ -56,6 +65,7 @@ LRESULT MainWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
             SetStatusParts();
             LayoutMainWindow();
             return 0;
+        case WM_ERASEBKGND: EraseBackground(window, reinterpret_cast<HDC>(wParam)); return TRUE;
         case WM_ACTIVATE: OnActivate(window, wParam); return 0;
         case WM_ACTIVATEAPP:
             if (wParam && IsOn(Option::UpdateFileStatus))
