@@ -23,6 +23,7 @@
 #include "frame/window_classes.h"
 #include "project/browser/associations.h"
 #include "project/default_project.h"
+#include "project/targets/targets.h"
 #include "resources/commands.h"
 
 namespace vurl {
@@ -110,6 +111,7 @@ bool LoadToolchain() {
 
     SplashStatus("Get Compiler Paths");
     GetCompilerPaths();
+    BuildTargetMenu();
     return true;
 }
 

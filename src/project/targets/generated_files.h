@@ -23,6 +23,9 @@ bool UpdateLinkObjectList();
 // Asks before it replaces the file. With addGroup the file joins the project in kVectorGroup.
 void GenerateVectorFile(ProjectRecord& project, bool addGroup);
 
+// After a file has been generated. An editor with changes asks first.
+void ReloadEditorOf(std::string_view name);
+
 void SetProjectOutputName(ProjectRecord& project);
 
 }  // namespace vurl

@@ -28,6 +28,10 @@ std::string GetLinkTempName(const ProjectRecord& project, std::string_view suffi
     return LowerCase(JoinPath(kTempFolder, CatStrings(project.baseName, "__lkf__", suffix)));
 }
 
+void NameLinkFileIfUnset(ProjectRecord& project) {
+    if (project.linker.commandFile.empty()) project.linker.commandFile = LowerCase(GetLinkFileName(project));
+}
+
 bool IsProjectLinkFile(const ProjectRecord& project, std::string_view path) {
     return NamesTargetFile(project, path, project.linker.commandFile);
 }

@@ -22,6 +22,9 @@ std::string GetObjectListName(const ProjectRecord& project);
 std::string GetVectorFileName(const ProjectRecord& project);
 std::string GetLinkTempName(const ProjectRecord& project, std::string_view suffix);
 
+// A link needs a command file in the settings, even when the automatic one is used.
+void NameLinkFileIfUnset(ProjectRecord& project);
+
 // Whether the path names the link file, or the object list, of a project with a target.
 bool IsProjectLinkFile(const ProjectRecord& project, std::string_view path);
 bool IsProjectOblFile(const ProjectRecord& project, std::string_view path);
