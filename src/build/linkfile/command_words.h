@@ -1,0 +1,36 @@
+// The words and options of one command of a link file.
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/text.h"
+
+namespace vurl {
+
+// The words up to one that begins with '#'. A word in single or double quotes may hold blanks, and
+// loses its quotes. Nothing when a quote is not closed.
+std::optional<StringList> SplitArgs(std::string_view text);
+
+struct ParsedOption {
+    size_t pattern;    // the index of the pattern that matched
+    std::string text;  // the value of a '*' or '?' pattern
+    int number = 0;    // the value of a '#' pattern
+};
+
+struct ParsedOptions {
+    std::vector<ParsedOption> options;  // in the order written
+    StringList rest;                    // from the first word that is no option
+};
+
+// Reads the options at the front of the words; several may share a word, as in -vn3. A pattern is
+// the option's letters, then '*' for a text, '#' for a number or '?' for one character, and a help
+// text after a blank. The first pattern that fits is taken.
+// Nothing for an unknown option, a missing value or a malformed number.
+std::optional<ParsedOptions> ParseOptions(std::span<const std::string> words,
+                                          std::span<const std::string_view> patterns);
+
+}  // namespace vurl

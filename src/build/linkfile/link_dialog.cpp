@@ -1,0 +1,22 @@
+#include "build/linkfile/link_dialog.h"
+
+#include "frame/message_boxes.h"
+#include "resources/link_file.h"
+
+namespace vurl {
+
+LinkDialog::LinkDialog(const char* resource) : Dialog(resource, IDC_LKF_OK, IDC_LKF_CANCEL) {}
+
+bool LinkDialog::HasText(int id) const {
+    return !Trim(Item(id).Text()).empty();
+}
+
+bool LinkDialog::IsMissing(int id, std::string_view complaint) const {
+    if (HasText(id) || !Item(id).IsEnabled()) return false;
+    VurlBeep();
+    VurlError(complaint);
+    SendMessageA(Handle(), WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(Item(id).Handle()), TRUE);
+    return true;
+}
+
+}  // namespace vurl

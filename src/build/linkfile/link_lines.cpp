@@ -1,0 +1,102 @@
+#include "build/linkfile/link_lines.h"
+
+#include <algorithm>
+
+namespace vurl {
+namespace {
+
+constexpr std::string_view kInputSections[] = {".text",  ".data",  ".bss",   ".bsct",
+                                               ".ubsct", ".const", ".share", ".bit"};
+constexpr std::string_view kSymbolSections[] = {".text", ".data", ".bss", ".bsct", ".ubsct", ".bit"};
+
+bool IsWordCharacter(char c) {
+    const char letter = LowerCase(c);
+    return IsDigit(c) || (letter >= 'a' && letter <= 'z') || c == '_' || static_cast<unsigned char>(c) > 127;
+}
+
+std::string_view FirstWord(std::string_view text) {
+    text = NonBlank(text);
+    return {text.begin(), std::ranges::find_if(text, IsBlankOrControl)};
+}
+
+// What follows the keyword on each line that begins with it.
+std::vector<std::string_view> ArgumentsOf(std::string_view text, std::string_view keyword) {
+    std::vector<std::string_view> arguments;
+    for (const std::string_view line : SplitLines(text)) {
+        const std::string_view command = NonBlank(line.substr(0, line.find('#')));
+        if (command.starts_with(keyword)) arguments.push_back(command.substr(keyword.size()));
+    }
+    return arguments;
+}
+
+StringList SegmentOptionValues(std::string_view text, std::string_view option) {
+    StringList values;
+    for (std::string_view rest : ArgumentsOf(text, kSegmentKeyword)) {
+        while (Contains(rest, option)) {
+            rest.remove_prefix(rest.find(option) + option.size());
+            if (!FirstWord(rest).empty()) values.emplace_back(FirstWord(rest));
+        }
+    }
+    return values;
+}
+
+void AddUnlessBegun(StringList& entries, std::string_view word) {
+    const auto begins = [&](std::string_view entry) {
+        return EqualsIgnoringCase(entry.substr(0, word.size()), word);
+    };
+    if (!word.empty() && std::ranges::none_of(entries, begins)) entries.emplace_back(word);
+}
+
+}  // namespace
+
+ArgumentRange FindArguments(std::string_view line, size_t keywordEnd) {
+    size_t end = std::min(line.find_first_of("#\r\n", keywordEnd), line.size());
+    if (line.substr(end).starts_with('#')) {
+        while (end > keywordEnd && IsSpace(line[end - 1])) --end;
+    }
+    size_t begin = keywordEnd;
+    while (begin < end && IsSpace(line[begin])) ++begin;
+    return {begin, end, begin == keywordEnd};
+}
+
+std::string_view IncludedGroupName(std::string_view arguments) {
+    if (arguments.starts_with('"')) arguments.remove_prefix(1);
+    return {arguments.begin(), std::ranges::find_if_not(arguments, IsWordCharacter)};
+}
+
+StringList SegmentInputs(std::string_view text) {
+    StringList inputs;
+    for (const std::string_view arguments : ArgumentsOf(text, kSegmentKeyword)) {
+        AddUnlessBegun(inputs, FirstWord(arguments));
+    }
+    for (const std::string_view section : kInputSections) AddUnlessBegun(inputs, section);
+    return inputs;
+}
+
+StringList SegmentNames(std::string_view text) {
+    return SegmentOptionValues(text, "-n");
+}
+
+StringList SegmentNamesAndSections(std::string_view text) {
+    StringList names = SegmentNames(text);
+    for (const std::string_view section : kSymbolSections) {
+        const auto equals = [&](std::string_view name) { return EqualsIgnoringCase(name, section); };
+        if (std::ranges::none_of(names, equals)) names.emplace_back(section);
+    }
+    return names;
+}
+
+StringList SegmentSpaces(std::string_view text) {
+    return SegmentOptionValues(text, "-s");
+}
+
+StringList SymbolNames(std::string_view text) {
+    StringList names;
+    for (const std::string_view arguments : ArgumentsOf(text, kSymbolKeyword)) {
+        const std::string_view name = FirstWord(arguments.substr(0, arguments.find('=')));
+        if (!name.empty()) names.emplace_back(name);
+    }
+    return names;
+}
+
+}  // namespace vurl

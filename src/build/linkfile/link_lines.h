@@ -1,0 +1,35 @@
+// The lines of a link command file. A comment runs from any '#' to the end of its line.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "base/text.h"
+
+namespace vurl {
+
+constexpr std::string_view kSegmentKeyword = "+seg";
+constexpr std::string_view kSymbolKeyword = "+def";
+
+// The part of a line that a dialog rewrites, as offsets into the line.
+struct ArgumentRange {
+    size_t begin;
+    size_t end;
+    bool touchesKeyword;  // what is put there needs a blank in front
+};
+
+// From the first word after the keyword to the line's end, or to the blanks before its comment.
+ArgumentRange FindArguments(std::string_view line, size_t keywordEnd);
+
+// The group that the arguments of a "+inc" line name: the word characters that they begin with.
+std::string_view IncludedGroupName(std::string_view arguments);
+
+// What the dialogs offer in their lists, from the text of the whole file and in its order.
+// The inputs come once each, and the standard sections after them.
+StringList SegmentInputs(std::string_view text);
+StringList SegmentNames(std::string_view text);
+StringList SegmentNamesAndSections(std::string_view text);
+StringList SegmentSpaces(std::string_view text);
+StringList SymbolNames(std::string_view text);
+
+}  // namespace vurl

@@ -1,0 +1,102 @@
+#include "build/linkfile/list_dialogs.h"
+
+#include "build/linkfile/link_dialog.h"
+#include "frame/message_boxes.h"
+#include "resources/link_file.h"
+
+namespace vurl {
+namespace {
+
+class ListDialog : public LinkDialog {
+public:
+    ListDialog(const char* resource, int listId, const StringList& entries)
+        : LinkDialog(resource), listId_(listId), entries_(entries) {}
+
+    StringList Run() { return RunModal() ? chosen_ : StringList{}; }
+
+protected:
+    void OnInit() override { List(listId_).SetEntries(entries_); }
+
+    bool OnOk() override {
+        for (const int index : List(listId_).SelectedIndexes()) chosen_.push_back(List(listId_).Entry(index));
+        return true;
+    }
+
+private:
+    int listId_;
+    const StringList& entries_;
+    StringList chosen_;
+};
+
+class LibraryDialog : public ListDialog {
+public:
+    explicit LibraryDialog(const std::vector<LibraryModel>& models)
+        : ListDialog(models.size() > 1 ? "LMODSELECT" : "LIBSELECT", IDC_LIB_LIST, models.front().lines),
+          models_(models) {}
+
+private:
+    void OnInit() override {
+        ListDialog::OnInit();
+        if (models_.size() == 1) return;
+        for (const LibraryModel& model : models_) List(IDC_LIB_MODEL).Add(model.name);
+        List(IDC_LIB_MODEL).Select(0);
+    }
+
+    void OnCommand(int id, int notification) override {
+        if (id != IDC_LIB_MODEL || notification != CBN_SELCHANGE) return;
+        if (const auto model = List(id).Selection()) List(IDC_LIB_LIST).SetEntries(models_[*model].lines);
+    }
+
+    bool OnOk() override {
+        if (!List(IDC_LIB_LIST).SelectedIndexes().empty()) return ListDialog::OnOk();
+        VurlError("No Selected Libraries");
+        return false;
+    }
+
+    const std::vector<LibraryModel>& models_;
+};
+
+class ChipDialog : public LinkDialog {
+public:
+    explicit ChipDialog(const StringList& chips) : LinkDialog("CHIPSEL"), chips_(chips) {}
+
+    std::optional<std::string> Run() { return RunModal() ? chosen_ : std::nullopt; }
+
+private:
+    void OnInit() override { List(IDC_CHIP_LIST).SetEntries(chips_); }
+
+    // A name may be typed as well as picked.
+    bool OnOk() override {
+        const ListControl list = List(IDC_CHIP_LIST);
+        if (const auto index = list.Find(Trim(list.Text()))) chosen_ = list.Entry(*index);
+        if (!chosen_) VurlError("No Selected Chip");
+        return chosen_.has_value();
+    }
+
+    const StringList& chips_;
+    std::optional<std::string> chosen_;
+};
+
+}  // namespace
+
+void ShowGroupObjects(const StringList& objects) {
+    ListDialog{"GROUPSHOW", IDC_LKF_LIST, objects}.RunModal();
+}
+
+StringList ChooseObjects(const StringList& objects) {
+    return ListDialog{"LKFSELECT", IDC_LKF_LIST, objects}.Run();
+}
+
+StringList ChooseGroups(const StringList& groups) {
+    return ListDialog{"LKFGSELECT", IDC_LKF_LIST, groups}.Run();
+}
+
+StringList ChooseLibraries(const std::vector<LibraryModel>& models) {
+    return LibraryDialog{models}.Run();
+}
+
+std::optional<std::string> ChooseChip(const StringList& chips) {
+    return ChipDialog{chips}.Run();
+}
+
+}  // namespace vurl

@@ -1,0 +1,95 @@
+#include "build/linkfile/symbol_dialog.h"
+
+#include <algorithm>
+
+#include "build/linkfile/link_dialog.h"
+#include "build/linkfile/link_lines.h"
+#include "resources/link_file.h"
+
+namespace vurl {
+namespace {
+
+struct KindButton {
+    int id;
+    SymbolKind kind;
+    StringList (*choices)(std::string_view linkFile);  // null for a value that is typed
+};
+
+constexpr KindButton kKindButtons[] = {
+    {IDC_SYM_ABSOLUTE, SymbolKind::Absolute, nullptr},
+    {IDC_SYM_SYMBOL, SymbolKind::Symbol, SymbolNames},
+    {IDC_SYM_CURRENT_PC, SymbolKind::CurrentPc, SegmentNamesAndSections},
+    {IDC_SYM_START, SymbolKind::Start, SegmentNames},
+    {IDC_SYM_END, SymbolKind::End, SegmentNames},
+    {IDC_SYM_SIZE, SymbolKind::Size, SegmentNames},
+    {IDC_SYM_PHYSICAL_START, SymbolKind::PhysicalStart, SegmentNames},
+    {IDC_SYM_PHYSICAL_END, SymbolKind::PhysicalEnd, SegmentNames},
+};
+
+class SymbolDialog : public LinkDialog {
+public:
+    SymbolDialog(std::string_view linkFile, const std::optional<SymbolDefinition>& symbol)
+        : LinkDialog("LKFSYMB"),
+          linkFile_(linkFile),
+          symbol_(symbol.value_or(SymbolDefinition{})),
+          isNew_(!symbol) {}
+
+    const SymbolDefinition& Result() const { return symbol_; }
+
+private:
+    void OnInit() override {
+        Item(IDC_SYM_NAME).SetText(symbol_.name);
+        ShowKind(*std::ranges::find(kKindButtons, symbol_.kind, &KindButton::kind));
+        Item(button_->id).Check(true);
+        if (button_->choices) {
+            List(IDC_SYM_CHOICE).Select(List(IDC_SYM_CHOICE).Find(symbol_.value));
+        } else {
+            Item(IDC_SYM_VALUE).SetText(symbol_.value);
+        }
+    }
+
+    void OnCommand(int id, int notification) override {
+        const auto button = std::ranges::find(kKindButtons, id, &KindButton::id);
+        // Tabbing onto a radio button clicks it, which must not empty the definition.
+        if (notification != BN_CLICKED || button == std::end(kKindButtons) || button == button_) return;
+        ShowKind(*button);
+        if (isNew_ || button->kind == SymbolKind::Symbol) List(IDC_SYM_CHOICE).Select(0);
+    }
+
+    void ShowKind(const KindButton& button) {
+        button_ = &button;
+        Item(IDC_SYM_VALUE).Show(!button.choices);
+        Item(IDC_SYM_CHOICE).Show(button.choices);
+        if (button.choices) List(IDC_SYM_CHOICE).SetEntries(button.choices(linkFile_));
+    }
+
+    bool OnOk() override {
+        const int field = button_->choices ? IDC_SYM_CHOICE : IDC_SYM_VALUE;
+        if (IsMissing(IDC_SYM_NAME, " Missing Symbol name") ||
+            IsMissing(field, button_->choices ? " Missing Segment name" : " MISSING Symbol Value")) {
+            return false;
+        }
+        symbol_.name = Item(IDC_SYM_NAME).Text();
+        // The rest of an expression stays as long as its beginning does.
+        if (const std::string value = Item(field).Text();
+            button_->kind != symbol_.kind || value != symbol_.value) {
+            symbol_ = {symbol_.name, button_->kind, value};
+        }
+        return true;
+    }
+
+    std::string_view linkFile_;
+    SymbolDefinition symbol_;
+    bool isNew_;
+    const KindButton* button_ = nullptr;
+};
+
+}  // namespace
+
+std::optional<SymbolDefinition> AskSymbol(std::string_view linkFile, std::optional<SymbolDefinition> symbol) {
+    SymbolDialog dialog{linkFile, symbol};
+    if (!dialog.RunModal()) return std::nullopt;
+    return dialog.Result();
+}
+
+}  // namespace vurl
