@@ -46,6 +46,7 @@ constexpr std::pair<int, int> kAcceleratorCommands[] = {
 
 constexpr CommandHandler kHandlers[] = {
     FrameCommand,
+    ProjectCommand,
 };
 
 bool DestroyOwnDialog(HWND dialog) {

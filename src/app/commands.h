@@ -12,6 +12,7 @@ bool DispatchCommand(WPARAM wParam, LPARAM lParam);
 using CommandHandler = bool (*)(int id);
 
 bool FrameCommand(int id);
+bool ProjectCommand(int id);
 
 // Writes all of the user's settings.
 [[nodiscard]] bool SaveUserConfig();

@@ -1,7 +1,19 @@
 #include "app/connections.h"
 
-namespace vurl {
+#include "editor/edit_files.h"
+#include "project/file_status.h"
 
-void ConnectAreas() {}
+namespace vurl {
+namespace {
+
+void ConnectProject() {
+    onFileSaved.Connect(MarkSavedFileInProject);
+}
+
+}  // namespace
+
+void ConnectAreas() {
+    ConnectProject();
+}
 
 }  // namespace vurl

@@ -6,6 +6,8 @@
 #include "frame/options.h"
 #include "frame/status_bar.h"
 #include "frame/toolbar.h"
+#include "project/lifecycle.h"
+#include "project/project_menu.h"
 #include "resources/commands.h"
 
 namespace vurl {
@@ -35,7 +37,7 @@ void EraseBackground(HWND window, HDC dc) {
 
 // Offers to save what is modified; false keeps the window.
 bool MayClose() {
-    return true;
+    return SaveProjectQuery();
 }
 
 void OnDestroy() {
@@ -48,6 +50,11 @@ void OnInitMenu() {
     const bool clipboardHasText = IsClipboardFormatAvailable(CF_TEXT);
     EnableCommand(MainMenu(), IDM_PASTE, clipboardHasText);
     EnableCommand(MainMenu(), IDM_REPLACE, clipboardHasText);
+}
+
+void OnMenuSelect(WPARAM item, HMENU menu) {
+    if (menu == MainMenu() && LOWORD(item) == static_cast<WORD>(BarMenu::Project)) BuildRecentProjectsMenu();
+    MenuSelectHelp(item, menu);
 }
 
 }  // namespace
@@ -75,7 +82,7 @@ LRESULT MainWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_INITMENU:
             if (reinterpret_cast<HMENU>(wParam) == MainMenu()) OnInitMenu();
             break;
-        case WM_MENUSELECT: MenuSelectHelp(wParam, reinterpret_cast<HMENU>(lParam)); break;
+        case WM_MENUSELECT: OnMenuSelect(wParam, reinterpret_cast<HMENU>(lParam)); break;
         default: break;
     }
     return DefWindowProcA(window, message, wParam, lParam);

@@ -2,12 +2,14 @@
 
 #include <commctrl.h>
 
+#include "app/command_line.h"
 #include "app/connections.h"
 #include "app/function_keys.h"
 #include "app/main_window_proc.h"
 #include "app/option_files.h"
 #include "base/win/guard.h"
 #include "build/runner/toolchain_queries.h"
+#include "build/tools/file_classes.h"
 #include "build/tools/installed_tools.h"
 #include "frame/custom_controls.h"
 #include "frame/main_window.h"
@@ -23,6 +25,7 @@
 #include "frame/window_classes.h"
 #include "project/browser/associations.h"
 #include "project/default_project.h"
+#include "project/lifecycle.h"
 #include "project/targets/targets.h"
 #include "resources/commands.h"
 
@@ -130,6 +133,13 @@ void ShowFrame(int how) {
     CursorStd();
 }
 
+bool OpenCommandLineFile(std::string_view commandLine) {
+    const std::string path = CommandLineFile(commandLine, InstallDirectory());
+    if (!IsProjectName(path)) return false;
+    OpenProject(path);
+    return true;
+}
+
 }  // namespace
 
 bool StartUp(const HostArguments& arguments) {
@@ -144,6 +154,7 @@ bool StartUp(const HostArguments& arguments) {
     if (!LoadToolchain()) return false;
     AddMisraMenu(arguments.misraInstalled);
     ShowFrame(how);
+    OpenCommandLineFile(arguments.commandLine);
     return true;
 }
 

@@ -7,8 +7,6 @@
 namespace vurl {
 namespace {
 
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-
 std::string LookupName(std::string_view name) {
     return LowerCase(Trim(name));
 }

@@ -10,6 +10,9 @@ namespace vurl {
 
 using StringList = std::vector<std::string>;
 
+// Other editors put it at the start of a file.
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
 namespace detail {
 
 inline void Append(std::string& text, std::string_view part) {

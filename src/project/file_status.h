@@ -29,7 +29,8 @@ void ToggleFileExcluded(ProjectFile& file);
 // Looks again whether each file exists and whether it is out of date.
 void RefreshProjectStatus();
 
-// After an editor has written a file: it is out of date, and the sources that include it are marked.
+// After an editor has written a file. One of the project is out of date now; for any other, such as
+// a header, the sources that need a build because of it are marked.
 void MarkSavedFileInProject(std::string_view path);
 // Puts back the copy that was made when the file was opened for editing.
 void RestoreBackup(ProjectFile& file);

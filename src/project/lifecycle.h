@@ -2,7 +2,6 @@
 // leaves the open project as it was.
 #pragma once
 
-#include <string>
 #include <string_view>
 
 #include "base/callback.h"
@@ -10,14 +9,12 @@
 
 namespace vurl {
 
-// The checker keeps its own keys in the project file.
-inline Callback<void(const std::string& path)> onProjectLoaded;
-inline Callback<void(const std::string& path)> onProjectSaved;
 // A project, loaded or new, has become the open one.
 inline Callback<void()> onProjectOpened;
 inline Callback<void()> onProjectClosed;
-// The open project is about to be replaced by one from a file.
-inline Callback<void()> onProjectLoading;
+
+// False, after a warning, while there is no project.
+[[nodiscard]] bool NeedProject();
 
 // Replaces the open project without a question. False when the load was aborted.
 bool OpenProject(std::string_view path);

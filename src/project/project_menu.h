@@ -14,6 +14,8 @@ void EnableProjectTools();
 // The list is kept in the user configuration file.
 void AddRecentProject(std::string_view path);
 void RefreshRecentProjectsMenu();
+// Lists them unless they are listed already.
+void BuildRecentProjectsMenu();
 // The path behind one of the menu's recent items.
 std::string RecentProject(int id);
 

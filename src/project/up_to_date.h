@@ -1,6 +1,7 @@
 // The up-to-date tests of the open project, with what the user sees of them.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,13 +23,15 @@ public:
     // The test that suits the file's kind; false for what is no source.
     bool NeedsBuild(const ProjectFile& file);
 
-    // Sets the file's exists flag, and the out-of-date flag of one that exists.
+    // Looks whether the file exists. One that does gets its out-of-date flag, and a tool if it has none.
     void Refresh(ProjectFile& file);
 
 private:
-    bool Test(const ProjectFile& file, IncludeSyntax syntax, std::string_view shownName);
+    bool TestByKind(const ProjectFile& file, std::optional<FileTime> time);
+    bool Test(const ProjectFile& file, std::optional<FileTime> time, IncludeSyntax syntax);
 
     Staleness staleness_;
+    std::uint64_t shownAt_ = 0;  // the tick count when the status bar was last given a name
 };
 
 // The files that the tools have made of a source of the open project.

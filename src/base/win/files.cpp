@@ -163,6 +163,13 @@ bool RemoveFile(std::string_view path) {
     return DeleteFileA(std::string{path}.c_str());
 }
 
+bool SetModifiedNow(std::string_view path) {
+    const UniqueHandle file = OpenExisting(path, GENERIC_READ | GENERIC_WRITE);
+    FILETIME now;
+    GetSystemTimeAsFileTime(&now);
+    return file && SetFileTime(file.get(), nullptr, nullptr, &now);
+}
+
 bool MakeDirectoryPath(std::string_view path) {
     if (IsDirectory(path)) return true;
     const std::string directory = CanonicalPath(path);

@@ -33,6 +33,8 @@ Profile LoadProfile(std::string_view path);
 bool FileExists(std::string_view path);
 bool IsDirectory(std::string_view path);
 bool RemoveFile(std::string_view path);
+// False for a file that cannot be opened for writing.
+[[nodiscard]] bool SetModifiedNow(std::string_view path);
 // Creates every missing directory along the path; true when the whole path then exists.
 [[nodiscard]] bool MakeDirectoryPath(std::string_view path);
 

@@ -21,6 +21,9 @@ namespace vurl {
 constexpr std::string_view kTempFolder = ".Vurl_Temp";
 constexpr std::string_view kGroupsFolder = ".Vurl_Groups";
 
+// The revision of the project files that are written now.
+constexpr int kProjectRevision = 4;
+
 struct ProjectGroup;
 
 // What the project, a group and a file each have of their own.
@@ -91,6 +94,7 @@ struct ProjectRecord : ProjectScope {
     ProjectKind kind = ProjectKind::Application;
     bool modified = false;
     bool assemblerPreprocess = false;
+    int revision = kProjectRevision;  // of the file that it was read from
 
     std::string filePath;
     std::string baseName;  // of the project file; the generated files are named after it
@@ -127,6 +131,7 @@ struct ProjectRecord : ProjectScope {
     std::list<ProjectListNode> headers;
     std::list<ProjectListNode> libraries;
 
+    bool IsOldRevision() const { return revision < 3; }
     bool HasAutomaticLinkFile() const { return target && target->linkFileAutomatic; }
 };
 

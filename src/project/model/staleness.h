@@ -28,7 +28,7 @@ class Staleness {
 public:
     Staleness(const ProjectRecord& project, const Disk& disk);
 
-    // For a caller that has the source's time at hand; nothing when there is no such file.
+    // The source's time is nothing when there is no such file.
     Verdict Judge(const ProjectFile& file, std::optional<FileTime> sourceTime, IncludeSyntax syntax);
 
 private:
@@ -39,11 +39,7 @@ private:
         unsigned lastWalk = 0;
     };
 
-    // The files of one language, by path in lower case, and what each include line stands for.
-    struct IncludeCache {
-        std::unordered_map<std::string, IncludedFile> files;
-        std::unordered_map<std::string, IncludedFile*> found;
-    };
+    using IncludeCache = std::unordered_map<std::string, IncludedFile>;  // by path in lower case
 
     IncludedFile& FileAt(IncludeCache& cache, const std::string& path);
     IncludedFile* FindCInclude(const Include& include, std::string_view includer);
@@ -56,6 +52,7 @@ private:
     std::optional<FileTime> outputTime_;
     IncludeCache cFiles_;
     IncludeCache assemblerFiles_;
+    std::unordered_map<std::string, IncludedFile*> searched_;  // what the search path gave for an include
     unsigned walk_ = 0;
 };
 

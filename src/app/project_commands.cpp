@@ -1,0 +1,61 @@
+// The Project menu.
+
+#include "app/commands.h"
+#include "editor/edit_closing.h"
+#include "frame/directory_dialogs.h"
+#include "frame/main_window.h"
+#include "project/analysis/data_view.h"
+#include "project/clean.h"
+#include "project/file_status.h"
+#include "project/lifecycle.h"
+#include "project/model/current_project.h"
+#include "project/project_menu.h"
+#include "project/up_to_date.h"
+#include "resources/commands.h"
+
+namespace vurl {
+namespace {
+
+void ToggleAssemblerPreprocess() {
+    ProjectRecord& project = CurrentProject();
+    project.assemblerPreprocess = !project.assemblerPreprocess;
+    CheckCommand(MainMenu(), IDM_PREPROCESS_ASSEMBLER, project.assemblerPreprocess);
+    SetProjectModified();
+}
+
+void ChangeWorkingDirectory() {
+    SetWorkingDirectory();
+    RefreshProjectStatus();
+}
+
+void WithProject(auto action) {
+    if (NeedProject()) action();
+}
+
+// The editors' paths may be relative to the directory of the project that goes.
+void WithoutEditors(auto action) {
+    action();
+}
+
+}  // namespace
+
+bool ProjectCommand(int id) {
+    switch (id) {
+        case IDM_LOAD_PROJECT: WithoutEditors(LoadProject); break;
+        case IDM_NEW_LIBRARY: WithoutEditors([] { NewProject(ProjectKind::Library); }); break;
+        case IDM_NEW_APPLICATION: WithoutEditors([] { NewProject(ProjectKind::Application); }); break;
+        case IDM_SAVE_PROJECT: WithProject(SaveProject); break;
+        case IDM_SAVE_PROJECT_AS: WithProject(SaveProjectAs); break;
+        case IDM_CLOSE_PROJECT: QuitProject(); break;
+        case IDM_PREPROCESS_ASSEMBLER: WithProject(ToggleAssemblerPreprocess); break;
+        case IDM_CLEAN_PROJECT: WithProject([] { CleanProject({.objects = true, .listings = true}); }); break;
+        case IDM_DEPENDENCIES: WithProject(SaveDependencyFile); break;
+        case IDM_WORKING_DIRECTORY: ChangeWorkingDirectory(); break;
+        default:
+            if (id < IDM_RECENT_FIRST || id > IDM_RECENT_LAST) return false;
+            WithoutEditors([id] { OpenRecentProject(id); });
+    }
+    return true;
+}
+
+}  // namespace vurl

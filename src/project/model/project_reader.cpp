@@ -1,0 +1,272 @@
+#include <algorithm>
+#include <cstdint>
+#include <unordered_set>
+#include <utility>
+
+#include "base/numbers.h"
+#include "base/paths.h"
+#include "build/tools/installed_tools.h"
+#include "project/model/current_project.h"
+#include "project/model/project_file.h"
+#include "project/model/project_keys.h"
+
+namespace vurl {
+namespace {
+
+constexpr std::string_view kNoTarget = "UNKNOWN";
+
+// Beyond these two a file is taken to be damaged.
+constexpr int kMostMissingEntries = 16;
+constexpr int kDeepestGroup = 128;
+
+// Fills fields from the keys of one section. A field whose key is missing keeps its value.
+class SectionReader {
+public:
+    SectionReader(const Profile& profile, std::string name) : profile_(profile), name_(std::move(name)) {}
+
+    std::optional<std::string_view> Find(std::string_view key) const { return profile_.Find(name_, key); }
+    std::string_view Value(std::string_view key, std::string_view fallback = {}) const {
+        return Find(key).value_or(fallback);
+    }
+    char FirstCharacter(std::string_view key, std::string_view fallback = {}) const {
+        const std::string_view value = Value(key, fallback);
+        return value.empty() ? '\0' : value.front();
+    }
+
+    void Text(std::string_view key, std::string& field) const {
+        if (const std::string_view value = Value(key); !value.empty()) field = value;
+    }
+    void OptionalText(std::string_view key, std::string& field) const { Text(key, field); }
+    void Flag(std::string_view key, bool& field) const { field = profile_.ReadFlag(name_, key, field); }
+    void Letter(std::string_view key, char& field) const {
+        if (const char letter = FirstCharacter(key)) field = letter;
+    }
+    void Number(std::string_view key, int& field) const {
+        if (const std::string_view value = Value(key); !value.empty()) field = TextToInt(value, 10).value;
+    }
+    void Time(std::string_view key, CalendarTime& field) const {
+        // Unsigned, the 32 bits last beyond 2038.
+        const std::string_view value = Value(key);
+        if (!value.starts_with('-')) field = static_cast<std::uint32_t>(TextToInt(value, 10).value);
+    }
+
+    void Choice(std::string_view key, StartupKind& field) const {
+        for (const auto& [kind, name] : kStartupNames) {
+            if (EqualsIgnoringCase(Value(key), name)) field = kind;
+        }
+    }
+    void Choice(std::string_view key, PagingStyle& field) const {
+        switch (LowerCase(FirstCharacter(key))) {
+            case 'y':
+            case 's': field = PagingStyle::Standard; break;
+            case 'n': field = PagingStyle::Noral; break;
+            case 'p': field = PagingStyle::Promic; break;
+            default: field = PagingStyle::None; break;
+        }
+    }
+    void Digit(std::string_view key, PagingStyle& field) const { field = DigitUpTo(key, PagingStyle::Noral); }
+    void Digit(std::string_view key, PagingMode& field) const {
+        field = profile_.ReadFlag(name_, key) ? PagingMode::Physical : DigitUpTo(key, PagingMode::Logical);
+    }
+
+    template <typename Settings>
+    bool Specifics(std::optional<Settings>& settings) const {
+        if (profile_.ReadFlag(name_, "SPECIFICS")) settings.emplace();
+        return settings.has_value();
+    }
+
+    // A missing entry is an empty one, as long as the count can be believed.
+    void List(const CountedList& list, StringList& field) const {
+        const size_t count = Count(list);
+        int missing = 0;
+        for (size_t position = 0; position < count && missing <= kMostMissingEntries; ++position) {
+            const auto entry = Find(list.Key(position));
+            missing += !entry;
+            field.emplace_back(entry.value_or(""));
+        }
+        if (missing > kMostMissingEntries) std::erase(field, "");
+    }
+    // From the last entry down to the first one that is missing.
+    void Documents(const CountedList& list, StringList& field) const {
+        for (size_t position = Count(list); position-- > 0;) {
+            const std::string_view path = Value(list.Key(position));
+            if (path.empty()) break;
+            field.emplace_back(path);
+        }
+        std::ranges::reverse(field);
+    }
+    // The keys 1, 2, ... up to the first one that is missing or empty.
+    StringList NumberedValues(size_t limit = SIZE_MAX) const {
+        StringList values;
+        while (values.size() < limit) {
+            const std::string_view value = Value(std::to_string(values.size() + 1));
+            if (value.empty()) break;
+            values.emplace_back(value);
+        }
+        return values;
+    }
+    size_t Count(const CountedList& list) const {
+        return std::max(TextToInt(Value(list.countKey), 10).value, 0);
+    }
+
+private:
+    template <typename Enum>
+    Enum DigitUpTo(std::string_view key, Enum last) const {
+        const int digit = FirstCharacter(key) - '0';
+        return static_cast<Enum>(digit >= 0 && digit <= static_cast<int>(last) ? digit : 0);
+    }
+
+    const Profile& profile_;
+    std::string name_;
+};
+
+struct Sections {
+    const Profile& profile;
+
+    SectionReader operator()(std::string name) const { return {profile, std::move(name)}; }
+};
+
+void ReadGeneral(const SectionReader& keys, ProjectRecord& project) {
+    project.kind =
+        keys.FirstCharacter("Type", "Application") == 'A' ? ProjectKind::Application : ProjectKind::Library;
+    project.assemblerPreprocess = keys.FirstCharacter("ASM_PREPROCESS", "NO") != 'N';
+    project.revision = keys.FirstCharacter("VURLREV", "2") - '0';
+
+    const std::string_view folder = DirectoryPart(project.filePath);
+    const std::string_view given = keys.Value("Directory");
+    project.directoryGiven = !given.empty();
+    project.directory = given.empty()           ? std::string{folder}
+                        : IsAbsolutePath(given) ? std::string{given}
+                                                : FullPath(folder, given);
+    keys.Text("DirectoryFilter", project.directoryFilter);
+    MapProjectTexts(keys, project);
+}
+
+bool ToolSectionHasCmd(Sections section, const std::string& name) {
+    return !name.empty() && !section(name).Value("Cmd").empty();
+}
+
+void ReadToolSettings(Sections section, ToolDefinition& tool) {
+    const SectionReader keys =
+        section(ToolSectionHasCmd(section, tool.displayName) ? tool.displayName : CommandSection(tool));
+    keys.Text("Cmd", tool.optionString);
+    tool.userFlags = keys.Value("UserFlags");
+    keys.Text("Extensions", tool.extensions);
+}
+
+void ReadTools(Sections section, ProjectRecord& project) {
+    for (ToolList* tools : {&AssemblerList(), &CompilerList()}) {
+        for (ToolDefinition& tool : *tools) ReadToolSettings(section, tool);
+    }
+    project.linker.outputFile = project.librarian.outputFile = project.outputFile;
+    MapTools(section, project);
+    project.linker.commandFile = LowerCase(project.linker.commandFile);
+    if (project.debuggers[0].command.empty())
+        project.debuggers[0].command = DefaultProject().debuggers[0].command;
+}
+
+// Reads the groups and the lists of files.
+class ContentsReader {
+public:
+    ContentsReader(Sections section, ProjectRecord& project, const ProjectFileContext& context)
+        : section_(section), project_(project), abbreviate_(context.abbreviateNames) {}
+
+    void Read() {
+        ReadGroups("", nullptr, 1);
+        ReadGroupFiles({}, nullptr);
+        project_.headers = ReadListNodes("Headers");
+        project_.libraries = ReadListNodes("Libraries");
+    }
+
+private:
+    void ReadGroups(const std::string& prefix, ProjectGroup* parent, int depth) {
+        // Different groups can lead to one list, even to the one that they stand in.
+        const std::string listSection = GroupListSection(prefix);
+        if (depth > kDeepestGroup || !listsRead_.insert(LowerCase(Trim(listSection))).second) return;
+
+        const SectionReader list = section_(listSection);
+        for (GroupNames names{prefix, 1}; const auto name = list.Find(names.Key()); ++names.number) {
+            // A group without a name gets one, so that its files are not lost.
+            const bool named = !Trim(*name).empty();
+            ProjectGroup& group = InsertGroupSorted(
+                project_, parent, named ? std::string{*name} : CatStrings("Unnamed_", ++unnamed_));
+            MapOverrides(section_, names, group);
+            ReadGroupFiles(names.Files(), &group);
+            MapGroupLists(section_, names, group);
+            if (named) ReadGroups(prefix + group.name, &group, depth + 1);
+        }
+    }
+
+    void ReadGroupFiles(const FileListNames& names, ProjectGroup* group) {
+        std::list<ProjectFile>& files = FilesUnder(project_, group);
+        int number = 0;
+        for (const std::string& path : section_(names.List()).NumberedValues()) {
+            ProjectFile& file = files.emplace_back();
+            file.path = LowerCase(path);
+            file.displayName = DisplayName(file.path, abbreviate_);
+            file.group = group;
+            file.kind = GetBuildFileKind(file.path);
+
+            const SectionReader keys = section_(names.Options(++number));
+            file.excluded = keys.FirstCharacter("IGNORE") == 'Y';
+            if (const std::string_view tool = keys.Value("TOOL"); !tool.empty())
+                file.tool = FindToolByName(tool);
+            MapFileOptions(keys, file);
+        }
+        files.sort([](const ProjectFile& a, const ProjectFile& b) { return a.path < b.path; });
+    }
+
+    std::list<ProjectListNode> ReadListNodes(std::string name) const {
+        std::list<ProjectListNode> nodes;
+        for (const std::string& path : section_(std::move(name)).NumberedValues()) {
+            nodes.push_back({path, DisplayName(path, abbreviate_)});
+        }
+        return nodes;
+    }
+
+    Sections section_;
+    ProjectRecord& project_;
+    bool abbreviate_;
+    std::unordered_set<std::string> listsRead_;
+    int unnamed_ = 0;
+};
+
+}  // namespace
+
+std::optional<TargetChoice> ReadTarget(const Profile& profile) {
+    const SectionReader keys{profile, "Target"};
+    TargetChoice target{.name = std::string{keys.Value("Derivative", kNoTarget)}};
+    if (target.name == kNoTarget) return std::nullopt;
+    keys.Text("Directory", target.directory);
+    MapTargetChoices(keys, target);
+    return target;
+}
+
+ViewSettings ReadViewSettings(const Profile& profile, int tabWidth) {
+    ViewSettings view{.tabWidth = tabWidth};
+    MapView(SectionReader{profile, "Project"}, view);
+    return view;
+}
+
+std::unique_ptr<ProjectRecord> ReadProject(const Profile& profile, std::string_view path,
+                                           const ProjectFileContext& context) {
+    const Sections section{profile};
+    auto project = std::make_unique<ProjectRecord>();
+    project->filePath = path;
+    project->baseName = BaseNameNoExt(path);
+    project->target = ReadTarget(profile);
+
+    ReadGeneral(section("Project"), *project);
+    ReadTools(section, *project);
+    MapBuilder(section, *project, context);
+    section("Builder.Qhex").Text("Cmd", project->qhex.commandLine);
+    MapUserFilters(section, *project);
+
+    const SectionReader defines = section("PROJ_DEFINES");
+    project->defines = defines.NumberedValues(defines.Count(ProjectDefineKeys()));
+    section("PROJ_DOCS").Documents(DocumentKeys(), project->documents);
+    ContentsReader{section, *project, context}.Read();
+    return project;
+}
+
+}  // namespace vurl
