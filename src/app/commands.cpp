@@ -45,6 +45,7 @@ constexpr std::pair<int, int> kAcceleratorCommands[] = {
 };
 
 constexpr CommandHandler kHandlers[] = {
+    BrowserCommand,
     FrameCommand,
     ProjectCommand,
 };

@@ -11,6 +11,7 @@ bool DispatchCommand(WPARAM wParam, LPARAM lParam);
 // Each area's commands are in a file of their own. A handler returns false for another's command.
 using CommandHandler = bool (*)(int id);
 
+bool BrowserCommand(int id);
 bool FrameCommand(int id);
 bool ProjectCommand(int id);
 

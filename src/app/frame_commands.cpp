@@ -13,6 +13,7 @@
 #include "frame/options.h"
 #include "frame/source_style.h"
 #include "frame/user_config.h"
+#include "project/browser/source_items.h"
 #include "resources/commands.h"
 
 namespace vurl {
@@ -47,6 +48,7 @@ void ToggleOption(Option option) {
     SetOption(option, !IsOn(option));
     switch (option) {
         case Option::LoadAssociations: ReportUnlessWritten(WriteAssociationsOption()); break;
+        case Option::AbbreviateNames: RefreshFileNames(); break;
         case Option::ShowIndentGuides: ApplyViewOption(option, "IndentGuides"); break;
         case Option::ShowLineNumbers: ApplyViewOption(option, "LineNumbers"); break;
         case Option::ShowFolding: ApplyViewOption(option, "Folding"); break;

@@ -24,6 +24,8 @@
 #include "frame/user_config.h"
 #include "frame/window_classes.h"
 #include "project/browser/associations.h"
+#include "project/browser/project_pane.h"
+#include "project/browser/tree_images.h"
 #include "project/default_project.h"
 #include "project/lifecycle.h"
 #include "project/targets/targets.h"
@@ -78,8 +80,10 @@ bool LoadMenusAndImages() {
     SplashStatus("Checking Web Access");
 
     SplashStatus("Initializing Image List");
+    CreateTreeImageList();
 
     SplashStatus("Initializing Properties");
+    RegisterTreeClass();
     return true;
 }
 
@@ -159,6 +163,7 @@ bool StartUp(const HostArguments& arguments) {
 }
 
 void ShutDown() {
+    DestroyTreeImageList();
     UnregisterWindowClasses();
     FreeTargetDll();
 }

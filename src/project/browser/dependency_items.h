@@ -4,6 +4,7 @@
 
 #include "base/text.h"
 #include "project/browser/project_tree.h"
+#include "project/model/includes.h"
 #include "project/model/project.h"
 
 namespace vurl {
@@ -13,7 +14,10 @@ namespace vurl {
 StringList ListDependencyItems(const ProjectFile& file);
 bool HasDependencyItems(const ProjectFile& file);
 
-// Fills a file's Dependencies item, or an include item below it.
-void AddFileDependencies(const TreeItem& item, const ProjectFile& file);
+// Fills a file's Dependencies item, or an include item below it, anew.
+void AddFileDependencies(HTREEITEM item, const ProjectFile& file);
+
+// The name in the label of an include item, with its opening delimiter.
+Include IncludeOfItem(HTREEITEM item);
 
 }  // namespace vurl

@@ -4,35 +4,25 @@
 // Call Add... after a record has been put into its list, and Remove... before it is taken out.
 #pragma once
 
-#include <windows.h>
+#include <string_view>
 
-#include <commctrl.h>
-
+#include "project/browser/record_items.h"
+#include "project/browser/source_items.h"
 #include "project/model/project.h"
 
 namespace vurl {
 
-// At its sorted place under its group, or under Source Files.
-void AddFileToTree(ProjectFile& file);
-void RemoveFileTreeItem(const ProjectFile& file);
-// After every change of a file's flags, tool or display name. Its groups and Source Files follow.
-void UpdateFileItem(const ProjectFile& file);
-void UpdateAllFileItems();
-// Gives every file the display name that the Abbreviated Names option asks for, also without a pane.
-void RefreshFileNames();
-
-// With its files and sub-groups, at its sorted place; a group without a name comes first.
-void AddGroupToTree(ProjectGroup& group);
-// With the items of everything in it.
-void RemoveGroupItems(const ProjectGroup& group);
-// Lets the user type the group's name, once the running command has ended.
-void EditGroupLabel(const ProjectGroup& group);
+void FillFileTree();
+// The item of that kind directly under the project's; null when there is none.
+HTREEITEM ProjectItem(TreeItemKind kind);
 
 void AddHeaderItem(ProjectListNode& header);
 void AddLibraryItem(ProjectListNode& library);
 void RemoveListNodeItem(const ProjectListNode& headerOrLibrary);
 
 // For the project, a group or a file.
+void AddDefinesFolder(const ProjectScope& owner, TreeItemKind kind);
+void AddDocumentsFolder(const ProjectScope& owner, TreeItemKind kind);
 void AddDocItem(const ProjectScope& owner, std::string_view document);
 void RemoveDocumentItem(const ProjectScope& owner, std::string_view document);
 // Lists the defines again, under a label with the time of their last change.
@@ -41,15 +31,6 @@ void RefreshDefineItems(const ProjectScope& owner);
 // Labels the project's own items from its record again: name, target (the item comes and goes with
 // it), description, output, directories and search paths.
 void RefreshProjectLabels();
-
-// The item of a file, a group or the project; null when it has none.
-HTREEITEM ItemOf(const ProjectScope& scope);
-// The record whose own item this is, or null.
-ProjectFile* FindFileByItem(HTREEITEM item);
-ProjectGroup* FindGroupByItem(HTREEITEM item);
-ProjectListNode* FindListNodeByItem(HTREEITEM item);
-// The nearest file, group or project at or above a File View item.
-ProjectScope* ScopeOfItem(HTREEITEM item);
 
 // Adding or removing thousands of items is faster when the File View is not drawn meanwhile. It nests.
 class FileViewBatch {

@@ -26,7 +26,6 @@ public:
                              HTREEITEM after = TVI_LAST) const;
     // These do nothing for a null item.
     void Delete(HTREEITEM item) const;
-    // An item that is filled when it opens keeps its button.
     void DeleteTreeChildren(HTREEITEM item) const;
     void SortChildren(HTREEITEM item) const;
     void Expand(HTREEITEM item) const;
@@ -34,7 +33,8 @@ public:
     void SetLabel(HTREEITEM item, std::string_view label) const;
     // With the image that belongs to the kind.
     void SetKind(HTREEITEM item, TreeItemKind kind) const;
-    void SetImage(HTREEITEM item, int image) const;
+    // Shows the open or the closed image of the item's kind.
+    void ShowOpen(HTREEITEM item, bool open) const;
     // Whether an item without children can be opened.
     void ShowButton(HTREEITEM item, bool shown) const;
 
@@ -50,6 +50,14 @@ public:
     HTREEITEM Child(HTREEITEM item, TreeItemKind kind) const;
     HTREEITEM Selection() const;
     HTREEITEM ItemAt(POINT point) const;
+    // The item's whole line; empty while it lies in a collapsed one.
+    RECT LineRect(HTREEITEM item) const;
+
+private:
+    TVITEMA Get(HTREEITEM item, UINT mask) const;
+    void Set(TVITEMA item) const;
+    void Toggle(HTREEITEM item, UINT action) const;
+    HTREEITEM Next(HTREEITEM item, UINT relation) const;
 };
 
 // One item of one tree, as a command gets it.

@@ -124,4 +124,18 @@ constexpr bool IsGroupKind(TreeItemKind kind) {
            kind == TreeItemKind::StaleGroup;
 }
 
+constexpr bool IsSourceFilesKind(TreeItemKind kind) {
+    return kind == TreeItemKind::SourceFiles || kind == TreeItemKind::MarkedSourceFiles ||
+           kind == TreeItemKind::StaleSourceFiles;
+}
+
+constexpr bool IsDirectoryKind(TreeItemKind kind) {
+    return kind == TreeItemKind::ProjectDirectory || kind == TreeItemKind::SubDirectory;
+}
+
+// Such an item has its button before it has children.
+constexpr bool IsFilledOnOpening(TreeItemKind kind) {
+    return IsFileKind(kind) || IsDirectoryKind(kind);
+}
+
 }  // namespace vurl

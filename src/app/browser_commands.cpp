@@ -1,0 +1,19 @@
+// The main window's commands for the project pane.
+
+#include "app/commands.h"
+#include "project/browser/project_pane.h"
+#include "resources/commands.h"
+
+namespace vurl {
+
+bool BrowserCommand(int id) {
+    switch (id) {
+        case IDM_PROJECT_VIEW: ToggleProjectPane(); break;
+        case IDM_BROWSE_PROJECT:
+        case IDM_BROWSE_PROJECT_ALIAS: CreateProjectBrowser(); break;
+        default: return false;
+    }
+    return true;
+}
+
+}  // namespace vurl
