@@ -1,0 +1,259 @@
+#include "tests/scenarios/driver/tree.h"
+
+#include <shlobj.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include "base/win/window.h"
+
+namespace vurl::test {
+namespace {
+
+HTREEITEM Next(HWND tree, HTREEITEM item, UINT relation) {
+    return reinterpret_cast<HTREEITEM>(SendPointer(tree, TVM_GETNEXTITEM, relation, item));
+}
+
+std::vector<HTREEITEM> ChildItems(HWND tree, HTREEITEM parent) {
+    std::vector<HTREEITEM> items;
+    for (HTREEITEM item = Next(tree, parent, parent ? TVGN_CHILD : TVGN_ROOT); item;
+         item = Next(tree, item, TVGN_NEXT)) {
+        items.push_back(item);
+    }
+    return items;
+}
+
+TVITEMA Describe(HWND tree, HTREEITEM item) {
+    TVITEMA request{.mask = TVIF_PARAM | TVIF_IMAGE | TVIF_CHILDREN | TVIF_STATE,
+                    .hItem = item,
+                    .stateMask = TVIS_EXPANDED};
+    SendPointer(tree, TVM_GETITEMA, 0, &request);
+    return request;
+}
+
+std::string LabelOf(HWND tree, HTREEITEM item) {
+    char text[4096] = "";
+    TVITEMA request{.mask = TVIF_TEXT, .hItem = item, .pszText = text, .cchTextMax = sizeof text};
+    SendPointer(tree, TVM_GETITEMA, 0, &request);
+    return request.pszText;
+}
+
+bool Matches(std::string_view label, std::string_view wanted) {
+    return wanted.ends_with('*') ? label.starts_with(wanted.substr(0, wanted.size() - 1)) : label == wanted;
+}
+
+LPARAM MiddleOf(HWND tree, HTREEITEM item) {
+    RECT label{};
+    std::memcpy(&label, &item, sizeof item);
+    SendPointer(tree, TVM_GETITEMRECT, TRUE, &label);
+    return MAKELPARAM(label.left + 2, label.top + Height(label) / 2);
+}
+
+// For the calling thread only.
+void HoldKey(int key, bool down) {
+    BYTE keys[256];
+    if (!key || !GetKeyboardState(keys)) return;
+    keys[key] = down ? 0x80 : 0;
+    SetKeyboardState(keys);
+}
+
+}  // namespace
+
+HWND Tree::Handle() const {
+    const HWND host = ide_->FindChild("THOSTWIN");
+    HWND tree = host ? GetWindow(host, GW_CHILD) : nullptr;
+    for (int index = 0; tree && index < static_cast<int>(view_); ++index) tree = GetWindow(tree, GW_HWNDNEXT);
+    if (!tree) Fail("there is no project pane");
+    return tree;
+}
+
+void Tree::BeginShowing() const {
+    ide_->Finish();
+    ide_->BeginDoing([tabs = GetParent(GetParent(Handle())), tab = static_cast<int>(view_)] {
+        TabCtrl_SetCurSel(tabs, tab);
+        const NMHDR notice{.hwndFrom = tabs, .code = TCN_SELCHANGE};
+        SendPointer(GetParent(tabs), WM_NOTIFY, 0, &notice);
+    });
+}
+
+HTREEITEM Tree::Find(const ItemPath& path) const {
+    const HWND tree = Handle();
+    HTREEITEM item = view_ == ProjectView::Data ? nullptr : Next(tree, nullptr, TVGN_ROOT);
+    for (const std::string& step : path) {
+        Toggle(item, TVE_EXPAND);
+        const std::vector<HTREEITEM> children = ChildItems(tree, item);
+        const auto child = std::ranges::find_if(
+            children, [&](HTREEITEM candidate) { return Matches(Trim(LabelOf(tree, candidate)), step); });
+        if (child == children.end()) return nullptr;
+        item = *child;
+    }
+    return item;
+}
+
+HTREEITEM Tree::Item(const ItemPath& path) const {
+    const HTREEITEM item = Find(path);
+    if (!item && !path.empty()) Fail("the tree has no item " + Join(path, " > "));
+    return item;
+}
+
+bool Tree::Has(const ItemPath& path) const {
+    return Find(path) != nullptr;
+}
+
+std::string Tree::Label(const ItemPath& path) const {
+    return LabelOf(Handle(), Item(path));
+}
+
+TreeItemKind Tree::Kind(const ItemPath& path) const {
+    return static_cast<TreeItemKind>(Describe(Handle(), Item(path)).lParam);
+}
+
+TreeImage Tree::Image(const ItemPath& path) const {
+    return static_cast<TreeImage>(Describe(Handle(), Item(path)).iImage);
+}
+
+bool Tree::HasButton(const ItemPath& path) const {
+    return Describe(Handle(), Item(path)).cChildren != 0;
+}
+
+StringList Tree::Children(const ItemPath& path) const {
+    const HWND tree = Handle();
+    const HTREEITEM item = Item(path);
+    Toggle(item, TVE_EXPAND);
+    StringList labels;
+    for (const HTREEITEM child : ChildItems(tree, item)) labels.emplace_back(Trim(LabelOf(tree, child)));
+    return labels;
+}
+
+void Tree::Expand(const ItemPath& path) const {
+    Toggle(Item(path), TVE_EXPAND);
+}
+
+void Tree::Collapse(const ItemPath& path) const {
+    Toggle(Item(path), TVE_COLLAPSE);
+}
+
+// Without the mark of having been open once, the control sends the notices that a user's click causes.
+void Tree::Toggle(HTREEITEM item, UINT action) const {
+    const HWND tree = Handle();
+    if (!item || ((Describe(tree, item).state & TVIS_EXPANDED) != 0) == (action == TVE_EXPAND)) return;
+    ide_->Do([=] {
+        const TVITEMA fresh{.mask = TVIF_STATE, .hItem = item, .stateMask = TVIS_EXPANDEDONCE};
+        SendPointer(tree, TVM_SETITEMA, 0, &fresh);
+        SendPointer(tree, TVM_EXPAND, action, item);
+    });
+}
+
+// Gives a point on the item's label.
+LPARAM Tree::Reveal(const ItemPath& path) const {
+    if (!IsShown(Handle())) BeginShowing();
+    ide_->Finish();
+    const HTREEITEM item = Item(path);
+    // A click on the selected item would begin to edit its label.
+    SendPointer(Handle(), TVM_SELECTITEM, TVGN_CARET, nullptr);
+    SendPointer(Handle(), TVM_ENSUREVISIBLE, 0, item);
+    return MiddleOf(Handle(), item);
+}
+
+// The control waits for the button's release in a loop of its own, so that is posted first.
+void Tree::BeginPress(LPARAM point, UINT down, UINT up, int heldKey) const {
+    ide_->BeginDoing([=, tree = Handle()] {
+        HoldKey(heldKey, true);
+        PostMessageA(tree, up, 0, point);
+        SendMessageA(tree, down, 0, point);
+        HoldKey(heldKey, false);
+    });
+}
+
+void Tree::Click(const ItemPath& path, int heldKey) const {
+    BeginPress(Reveal(path), WM_LBUTTONDOWN, WM_LBUTTONUP, heldKey);
+}
+
+void Tree::DoubleClick(const ItemPath& path) const {
+    const LPARAM point = Reveal(path);
+    BeginPress(point, WM_LBUTTONDOWN, WM_LBUTTONUP, 0);
+    ide_->Finish();
+    BeginPress(point, WM_LBUTTONDBLCLK, WM_LBUTTONUP, 0);
+}
+
+void Tree::RightClick(const ItemPath& path, int heldKey) const {
+    BeginPress(Reveal(path), WM_RBUTTONDOWN, WM_RBUTTONUP, heldKey);
+}
+
+PopupWindow Tree::Popup(const ItemPath& path) const {
+    RightClick(path);
+    return ide_->Popup();
+}
+
+void Tree::Choose(const ItemPath& path, int command) const {
+    Popup(path).Choose(command);
+}
+
+void Tree::PressKey(const ItemPath& path, int key) const {
+    Reveal(path);
+    ide_->BeginDoing([tree = Handle(), item = Item(path), key] {
+        SendPointer(tree, TVM_SELECTITEM, TVGN_CARET, item);
+        SendMessageA(tree, WM_KEYDOWN, key, 0);
+        if (key == VK_RETURN) SendMessageA(tree, WM_CHAR, key, 0);
+    });
+}
+
+// The control watches the real mouse to see a drag begin; here it is announced in the control's name.
+void Tree::Drag(const ItemPath& from, const ItemPath& to) const {
+    const POINT start = MousePoint(Reveal(from));
+    ide_->BeginDoing([tree = Handle(), source = Item(from), target = Item(to), start] {
+        const NMTREEVIEWA notice{.hdr = {tree, IDC_PROJECT_TREE, TVN_BEGINDRAGA},
+                                 .itemNew = Describe(tree, source),
+                                 .ptDrag = start};
+        SendPointer(GetParent(tree), WM_NOTIFY, IDC_PROJECT_TREE, &notice);
+        SendPointer(tree, TVM_ENSUREVISIBLE, 0, target);
+        SendMessageA(tree, WM_MOUSEMOVE, MK_LBUTTON, MiddleOf(tree, target));
+        SendMessageA(tree, WM_LBUTTONUP, 0, MiddleOf(tree, target));
+    });
+}
+
+void Tree::Drop(const StringList& fullPaths) const {
+    ide_->Finish();
+    const DROPFILES header{.pFiles = sizeof header};
+    std::string block{reinterpret_cast<const char*>(&header), sizeof header};
+    for (const std::string& path : fullPaths) block += path + '\0';
+    block += '\0';
+    const HGLOBAL drop = GlobalAlloc(GMEM_MOVEABLE, block.size());
+    std::memcpy(GlobalLock(drop), block.data(), block.size());
+    GlobalUnlock(drop);
+    ide_->BeginDoing(
+        [tree = Handle(), drop] { SendMessageA(tree, WM_DROPFILES, reinterpret_cast<WPARAM>(drop), 0); });
+}
+
+bool Tree::StartLabelEdit(const ItemPath& path) const {
+    Reveal(path);
+    bool editing = false;
+    ide_->Do([&editing, tree = Handle(), item = Item(path)] {
+        SetFocus(tree);
+        editing = SendPointer(tree, TVM_EDITLABELA, 0, item) != 0;
+    });
+    return editing;
+}
+
+HWND Tree::EditBox() const {
+    const HWND tree = Handle();
+    HWND edit = nullptr;
+    ide_->WaitFor("a label's edit box", [&] {
+        edit = reinterpret_cast<HWND>(SendMessageA(tree, TVM_GETEDITCONTROL, 0, 0));
+        return IsShown(edit);
+    });
+    return edit;
+}
+
+std::string Tree::EditedLabel() const {
+    return WindowText(EditBox());
+}
+
+void Tree::EnterLabel(std::string_view text) const {
+    ide_->Do([edit = Control{EditBox()}, text = std::string{text}] {
+        edit.SetText(text);
+        edit.Send(WM_KEYDOWN, VK_RETURN);
+    });
+}
+
+}  // namespace vurl::test
