@@ -15,8 +15,7 @@ std::string DottedName(const ProjectGroup& group) {
 StringList ProjectObjectNames(const ProjectRecord& project) {
     StringList names;
     for (const ProjectFile* file : AllFiles(project, WalkOrder::TopLevelFirst)) {
-        names.push_back(
-            WithExtension(project.objectDirectory.empty() ? file->path : file->displayName, ".o"));
+        names.push_back(ObjectFileName(project.objectDirectory.empty() ? file->path : file->displayName));
     }
     return names;
 }

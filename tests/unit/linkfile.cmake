@@ -1,0 +1,3 @@
+vurl_unit_tests(linkfile
+    build/linkfile/link_lines_test.cpp
+)
