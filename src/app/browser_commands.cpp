@@ -2,6 +2,7 @@
 
 #include "app/commands.h"
 #include "project/browser/project_pane.h"
+#include "project/file_status.h"
 #include "resources/commands.h"
 
 namespace vurl {
@@ -11,6 +12,7 @@ bool BrowserCommand(int id) {
         case IDM_PROJECT_VIEW: ToggleProjectPane(); break;
         case IDM_BROWSE_PROJECT:
         case IDM_BROWSE_PROJECT_ALIAS: CreateProjectBrowser(); break;
+        case IDM_REFRESH_FILE_STATES: RefreshProjectStatus(); break;
         default: return false;
     }
     return true;

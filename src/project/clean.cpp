@@ -28,6 +28,7 @@ void CleanProject(CleanChoice what) {
         if (what.objects) {
             DeleteProduct(FindObjectFile(file->path));
             file->outOfDate = true;
+            UpdateFileItem(*file);
         }
     }
 }

@@ -47,6 +47,7 @@ void SetProjectModified(bool modified) {
 
 void MarkFile(ProjectFile& file) {
     file.marked = true;
+    UpdateFileItem(file);
 }
 
 void MarkGroup(ProjectGroup& group) {
@@ -71,6 +72,7 @@ void TouchFile(ProjectFile& file) {
         return;
     }
     file.outOfDate = true;
+    UpdateFileItem(file);
 }
 
 void TouchGroup(ProjectGroup& group) {
@@ -85,16 +87,19 @@ void ToggleFileExcluded(ProjectFile& file) {
     file.excluded = !file.excluded;
     SetProjectModified();
     if (UpToDateCheck{}.NeedsBuild(file)) file.outOfDate = true;
+    UpdateFileItem(file);
 }
 
 void RefreshProjectStatus() {
     UpToDateCheck check;
     for (ProjectFile* file : AllFiles(CurrentProject())) check.Refresh(*file);
+    UpdateAllFileItems();
 }
 
 void MarkSavedFileInProject(std::string_view path) {
     if (ProjectFile* saved = FindProjectFile(CurrentProject(), FullPath(path))) {
         saved->exists = saved->outOfDate = true;
+        UpdateFileItem(*saved);
         return;
     }
     UpToDateCheck check;

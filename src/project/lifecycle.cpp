@@ -69,6 +69,7 @@ void AnnounceProject() {
     AddRecentProject(CurrentProject().filePath);
     RefreshRecentProjectsMenu();
     EnableProjectItems();
+    CreateProjectBrowser();
     onProjectOpened();
 }
 
@@ -107,6 +108,7 @@ std::unique_ptr<ProjectRecord> MakeProject(ProjectKind kind, const std::string& 
 }
 
 void StartProject(std::unique_ptr<ProjectRecord> made) {
+    DestroyProjectPane();
     SetCurrentProject(std::move(made));
     SetProjectModified();
 
@@ -181,6 +183,7 @@ void NewProject(ProjectKind kind) {
 
 void QuitProject() {
     if (!IsProjectOpen() || !OfferToSave("Quit Project", "Save Changes before ?")) return;
+    DestroyProjectPane();
     DestroyTabbedHost();
     SetCurrentProject(nullptr);
     SetMainTitle("");

@@ -102,6 +102,7 @@ bool ReadProjectFile(const std::string& path) {
     if (!CheckTargetDescription(profile)) return false;
 
     onProjectLoading();
+    DestroyProjectPane();
     SetCurrentProject(ReadProject(profile, path, Context()));
     ApplyView(ReadViewSettings(profile, TabWidthSetting()));
 
