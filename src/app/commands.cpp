@@ -48,6 +48,7 @@ constexpr CommandHandler kHandlers[] = {
     BrowserCommand,
     FrameCommand,
     ProjectCommand,
+    SearchCommand,
 };
 
 bool DestroyOwnDialog(HWND dialog) {

@@ -14,6 +14,7 @@ using CommandHandler = bool (*)(int id);
 bool BrowserCommand(int id);
 bool FrameCommand(int id);
 bool ProjectCommand(int id);
+bool SearchCommand(int id);
 
 // Writes all of the user's settings.
 [[nodiscard]] bool SaveUserConfig();

@@ -30,6 +30,7 @@
 #include "project/lifecycle.h"
 #include "project/targets/targets.h"
 #include "resources/commands.h"
+#include "search/result_pane.h"
 
 namespace vurl {
 namespace {
@@ -62,8 +63,9 @@ bool RegisterClasses() {
     SplashStatus("Registering Window Classes");
     using Step = bool (*)();
     constexpr Step kSteps[] = {
-        RegisterTabbedClass,  RegisterTabbedHostClass, RegisterGroup3dClass,   RegisterHexEditClass,
-        RegisterNumEditClass, RegisterOptEditClass,    RegisterSelectBoxClass, LoadOptionFiles,
+        RegisterTabbedClass,    RegisterTabbedHostClass, RegisterGroup3dClass,
+        RegisterHexEditClass,   RegisterNumEditClass,    RegisterOptEditClass,
+        RegisterSelectBoxClass, RegisterResultPanes,     LoadOptionFiles,
     };
     for (const Step step : kSteps) {
         if (!step()) return false;

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace vurl {
@@ -12,6 +13,9 @@ namespace vurl {
 using FileTime = std::int64_t;
 
 constexpr FileTime kFileTimePerSecond = 10'000'000;
+
+// The same for every path that leads to one file or directory: its volume, and its number there.
+using FileIdentity = std::pair<std::uint32_t, std::uint64_t>;
 
 struct DirectoryEntry {
     std::string name;
@@ -30,6 +34,8 @@ public:
     virtual std::optional<std::string> Read(std::string_view path) const = 0;
     // Nothing when there is no such file.
     virtual std::optional<FileTime> Time(std::string_view path) const = 0;
+    // Nothing when the disk cannot tell.
+    virtual std::optional<FileIdentity> Identity(std::string_view /*path*/) const { return std::nullopt; }
     // The entries that match a pattern such as "*.c", in the file system's order, without "." and
     // ".." and without the hidden, system and temporary ones.
     virtual std::vector<DirectoryEntry> List(std::string_view directory, std::string_view pattern) const = 0;

@@ -85,10 +85,20 @@ bool PutInPlace(const std::string& temporary, const std::string& path, bool repl
     return false;
 }
 
+std::optional<FileIdentity> IdentityOf(std::string_view path) {
+    const UniqueHandle file = OwnFile(CreateFileA(std::string{path}.c_str(), 0, kShareAll, nullptr,
+                                                  OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+    BY_HANDLE_FILE_INFORMATION info;
+    if (!file || !GetFileInformationByHandle(file.get(), &info)) return std::nullopt;
+    return FileIdentity{info.dwVolumeSerialNumber,
+                        std::uint64_t{info.nFileIndexHigh} << 32 | info.nFileIndexLow};
+}
+
 class WindowsDisk final : public Disk {
 public:
     std::optional<std::string> Read(std::string_view path) const override { return ReadWholeFile(path); }
     std::optional<FileTime> Time(std::string_view path) const override { return ModificationTime(path); }
+    std::optional<FileIdentity> Identity(std::string_view path) const override { return IdentityOf(path); }
     std::vector<DirectoryEntry> List(std::string_view directory, std::string_view pattern) const override {
         return ListDirectory(directory, pattern);
     }

@@ -1,0 +1,48 @@
+#include "search/directory_walk.h"
+
+#include <set>
+#include <string>
+
+#include "base/paths.h"
+
+namespace vurl {
+namespace {
+
+struct Walk {
+    const Disk& disk;
+    StringList directories;
+    std::set<FileIdentity> seen;
+
+    void Visit(const std::string& directory, bool behindLink) {
+        // Some file systems have no identities worth the name, so only a link is judged by them.
+        const auto identity = disk.Identity(directory);
+        const bool isNew = identity && seen.insert(*identity).second;
+        if (behindLink && !isNew) return;
+
+        directories.push_back(directory);
+        for (const DirectoryEntry& entry : disk.List(directory, "*.*")) {
+            if (entry.isDirectory) Visit(JoinPath(directory, entry.name), behindLink || entry.isLink);
+        }
+    }
+};
+
+}  // namespace
+
+StringList DirectoriesToSearch(const Disk& disk, std::string_view directory, bool withSubdirectories) {
+    if (!withSubdirectories) return {std::string{directory}};
+    Walk walk{disk};
+    walk.Visit(std::string{directory}, false);
+    return walk.directories;
+}
+
+StringList FilesMatching(const Disk& disk, const StringList& directories, std::string_view pattern) {
+    StringList paths;
+    for (const std::string& directory : directories) {
+        for (const DirectoryEntry& entry : disk.List(directory, pattern)) {
+            if (!entry.isDirectory) paths.push_back(JoinPath(directory, entry.name));
+        }
+    }
+    return paths;
+}
+
+}  // namespace vurl

@@ -1,0 +1,78 @@
+#include "search/result_pane.h"
+
+#include <optional>
+#include <utility>
+
+#include "base/win/window.h"
+#include "frame/message_boxes.h"
+#include "frame/options.h"
+#include "frame/row_pane.h"
+
+namespace vurl {
+namespace {
+
+constexpr std::pair<OutputTab, const char*> kPaneClasses[] = {
+    {OutputTab::SearchInProject, "FINDSRCWIN"},
+    {OutputTab::FileGrep, "GREPSRCWIN"},
+    {OutputTab::FileFind, "FILEFINDWIN"},
+};
+
+constexpr RowColors kHeadingColors{kRed, kWhite};
+constexpr RowColors kMatchColors{kWhite, kBlue};
+
+class ResultPane final : public RowPane {
+public:
+    void Show(SearchResults results) {
+        results_ = std::move(results);
+        selected_.reset();
+        SetExtent(results_.RowCount(), results_.WidestRow(TabWidth()));
+        SetFocus(Handle());
+        UpdateWindow(Handle());
+    }
+
+private:
+    void PaintRow(int index, RowPainter& painter) const override {
+        const ResultRow row = results_.Row(index);
+        if (index == selected_) {
+            painter.Draw(row.prefix, kSelectedRowColors);
+            painter.Draw(row.text, kSelectedRowColors);
+        } else if (row.kind == ResultRow::Kind::Heading) {
+            painter.Draw(row.text, kHeadingColors);
+        } else {
+            painter.Draw(row.prefix);
+            painter.Draw(row.text.substr(0, row.match.column));
+            painter.Draw(row.text.substr(row.match.column, row.match.length), kMatchColors);
+            painter.Draw(row.text.substr(row.match.column + row.match.length));
+        }
+    }
+
+    void OnDoubleClick(int index) override {
+        if (index >= results_.RowCount() || results_.Row(index).kind == ResultRow::Kind::Heading) return;
+        selected_ = index;
+        Repaint(Handle());
+    }
+
+    SearchResults results_;
+    std::optional<int> selected_;
+};
+
+}  // namespace
+
+bool RegisterResultPanes() {
+    for (const auto& [tab, className] : kPaneClasses) {
+        if (!RowPane::RegisterPaneClass(className)) return false;
+        SetPaneMaker(tab, [name = className](HWND parent, const RECT& rect) {
+            return RowPane::Create(std::make_unique<ResultPane>(), name, "", parent, rect);
+        });
+    }
+    return true;
+}
+
+void ShowResults(OutputTab tab, SearchResults results) {
+    CreateTabbedUser(tab);
+    if (RowPane* pane = RowPane::FromWindow(OutputPaneWindow(tab))) {
+        static_cast<ResultPane*>(pane)->Show(std::move(results));
+    }
+}
+
+}  // namespace vurl
