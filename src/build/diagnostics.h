@@ -1,0 +1,64 @@
+// The lines that the tools write to the error file.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vurl {
+
+constexpr std::string_view kErrorFile = ".Vurl_Temp\\VURL.ERR";
+constexpr std::string_view kErrorKeyword = "#error";
+constexpr std::string_view kWarningKeyword = "#warning";
+
+enum class LineKind {
+    Plain,
+    Error,
+    Warning,
+    Complaint,  // a tool's message without a keyword; it counts as an error
+};
+
+struct ErrorLine {
+    std::string text;
+    LineKind kind = LineKind::Plain;
+};
+
+using ErrorLines = std::vector<ErrorLine>;
+
+// A line of more than 511 characters becomes several.
+ErrorLines ParseErrorFile(std::string_view text);
+// Whether a line begins with a keyword or with "can't open". The driver's messages do not count here.
+bool HasDiagnostics(std::string_view text);
+
+struct ErrorCounts {
+    int errors = 0;
+    int warnings = 0;
+
+    bool Any() const { return errors != 0 || warnings != 0; }
+};
+
+ErrorCounts CountErrors(const ErrorLines& lines);
+// Empty when there is nothing to count.
+std::string ErrorSummary(ErrorCounts counts);
+
+struct SourcePosition {
+    std::string file;  // in lower case
+    int line = 0;      // from 1
+    int column = 0;    // from 0
+    int length = 0;
+
+    bool operator==(const SourcePosition&) const = default;
+};
+
+// Nothing for a line that names no place in a source file.
+std::optional<SourcePosition> ParseDiagnostic(std::string_view line);
+// The line with the name of its source file, if any, in lower case.
+std::string WithLowerCaseFile(std::string_view line);
+
+enum class ErrorMove { First, Last, NextError, PreviousError, NextWarning, PreviousWarning };
+
+// The line that a move leads to from the current one; that same line when there is no other.
+size_t FindDiagnostic(const ErrorLines& lines, size_t current, ErrorMove move);
+
+}  // namespace vurl

@@ -1,0 +1,66 @@
+#include "build/link_commands.h"
+
+#include "base/paths.h"
+#include "build/tools/installed_tools.h"
+#include "project/targets/generated_names.h"
+
+namespace vurl {
+namespace {
+
+// A backslash would escape the closing quote.
+void AddLibraryOption(std::string& command, std::string_view directory) {
+    command += CatStrings("-l", Quoted(WithoutTrailingBackslash(directory)), ' ');
+}
+
+void AddLibraryPathOptions(std::string& command, std::string_view list) {
+    for (const std::string_view directory : Split(list, ";")) AddLibraryOption(command, directory);
+}
+
+void AddFileOption(std::string& command, std::string_view option, std::string_view file) {
+    if (!file.empty()) command += CatStrings(option, ' ', Quoted(file), ' ');
+}
+
+// A positive size is the linker's default, which only needs turning off; a negative one is not.
+std::string BankOption(int bankSize, bool banked, LinkOccasion occasion) {
+    if (bankSize == 0) return "";
+    if (bankSize > 0 || occasion == LinkOccasion::Alone) return banked ? "" : "-bs0 ";
+    return banked ? CatStrings("-bs", -std::int64_t{bankSize}, ' ') : "";
+}
+
+}  // namespace
+
+std::string LinkerCommand(const ProjectRecord& project, int bankSize, LinkOccasion occasion) {
+    const LinkerSettings& linker = project.linker;
+    std::string command = "qlnk ";
+    if (!linker.optionString.empty()) command += linker.optionString + ' ';
+    if (!CompilerLibDir().empty()) AddLibraryOption(command, CompilerLibDir());
+    if (!project.objectDirectory.empty()) AddLibraryOption(command, project.objectDirectory);
+    if (linker.verbose) command += "-v ";
+    if (linker.symbolsOnly) command += "-s ";
+    if (linker.physicalMap) command += "-p ";
+    command += BankOption(bankSize, linker.bankSpecification, occasion);
+    AddFileOption(command, "-o", linker.outputFile);
+    AddFileOption(command, "-m", linker.mapFile);
+    AddFileOption(command, "-e", linker.errorFile);
+    AddLibraryPathOptions(command, linker.librariesPath);
+    AddLibraryPathOptions(command, project.objectPath);
+    return command + Quoted(project.HasAutomaticLinkFile() ? GetLinkFileName(project) : linker.commandFile);
+}
+
+std::string LibrarianCommand(const LibrarianSettings& settings) {
+    return CatStrings("qlib -em ", settings.noPathNames ? "-p " : "", settings.createNew ? "-c " : "",
+                      "-e -i ", kLibrarianListFile, ' ',
+                      settings.outputFile.empty() ? "" : Quoted(settings.outputFile));
+}
+
+std::string LibrarianFileList(const ProjectRecord& project) {
+    std::string text;
+    for (const ProjectFile* file : AllFiles(project, WalkOrder::TopLevelFirst)) {
+        const std::string object = ObjectName(file->path);
+        const std::string& directory = project.objectDirectory;
+        text += Quoted(directory.empty() ? object : JoinPath(directory, FileNamePart(object))) + '\n';
+    }
+    return text;
+}
+
+}  // namespace vurl
