@@ -1,0 +1,86 @@
+#include "build/build_run.h"
+
+#include "base/time_text.h"
+#include "base/win/files.h"
+#include "build/error_window.h"
+#include "frame/message_boxes.h"
+#include "frame/options.h"
+
+namespace vurl {
+namespace {
+
+constexpr char kBuildScript[] = ".Vurl_Temp\\VURLBLD.BAT";
+constexpr std::string_view kInProjectDirectory = " in Project directory. ";
+constexpr size_t kLongestShownCommand = 72;
+
+std::string HeadOf(const std::string& command) {
+    return command.size() > kLongestShownCommand ? command.substr(0, kLongestShownCommand) + "..." : command;
+}
+
+std::string TailOf(const std::string& command) {
+    if (command.size() <= kLongestShownCommand) return command;
+    return "..." + command.substr(command.size() - kLongestShownCommand);
+}
+
+}  // namespace
+
+bool ResetErrorFile() {
+    if (RemoveFile(kErrorFile) || !FileExists(kErrorFile)) return true;
+    ShowAccessError(kErrorFile, kInProjectDirectory);
+    return false;
+}
+
+RunResult RunTool(std::string_view commandLine, const std::function<void()>& onBuildStep) {
+    return RunToolWithStderrFile(commandLine, IsOn(Option::ShowSubProcesses), kErrorFile, onBuildStep);
+}
+
+bool BuildRun::Begin() {
+    if (!ResetErrorFile()) return false;
+    RemoveFile(kBuildScript);
+    script_ = OwnFile(CreateFileA(kBuildScript, GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_ALWAYS,
+                                  FILE_ATTRIBUTE_NORMAL, nullptr));
+    return Record(
+        CatStrings("REM       COMMAND FILE BUILT BY VURL \n", "REM       ", CurrentTimeText(), "\nREM"));
+}
+
+void BuildRun::OpenBuildProgress(BuildMode mode, size_t steps) {
+    progress_.emplace(mode == BuildMode::Build ? "BUILDPROGRESS" : "MAKEPROGRESS", static_cast<int>(steps));
+}
+
+RunResult BuildRun::RunStep(const ToolCall& call, const StepTexts& texts,
+                            const std::function<void()>& onBuildStep) {
+    if (!Record(call.recorded)) return RunResult::NotStarted;
+    progress_->ShowAction(texts.action);
+    progress_->ShowFile(texts.file);
+    progress_->ShowDetail(HeadOf(call.shown));
+    const RunResult result = RunTool(call.command, onBuildStep);
+    if (result == RunResult::Cancelled) VurlWarning(texts.aborted);
+    return result;
+}
+
+RunResult BuildRun::RunAlone(const ToolCall& call, std::string_view title) {
+    if (!Record(call.recorded)) return RunResult::NotStarted;
+    progress_.emplace("ONECMD");
+    progress_->ShowFile(title);
+    progress_->ShowDetail(TailOf(call.shown));
+    const RunResult result = RunTool(call.command);
+    progress_.reset();
+    if (result == RunResult::Cancelled) VurlWarning(kCommandAborted);
+    return result;
+}
+
+bool BuildRun::Record(std::string_view line) {
+    const std::string bytes = WithCrLf(CatStrings(line, '\n'));
+    DWORD written = 0;
+    if (script_) WriteFile(script_.get(), bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
+    if (written == bytes.size()) return true;
+    ShowAccessError(kBuildScript, kInProjectDirectory);
+    return false;
+}
+
+bool Passed(RunResult result) {
+    if (result == RunResult::Failed) ReportBuildErrors();
+    return result == RunResult::Succeeded;
+}
+
+}  // namespace vurl

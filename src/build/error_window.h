@@ -1,0 +1,27 @@
+// The error file as the user sees it: the Errors tab, and the summary in the status bar.
+#pragma once
+
+#include <windows.h>
+
+#include "build/diagnostics.h"
+
+namespace vurl {
+
+[[nodiscard]] bool RegisterErrorClass();
+HWND CreateErrorWindow(HWND parent, const RECT& rect);
+
+// A warning is enough.
+bool ErrorFileHasErrors();
+
+// Counts the diagnostics and shows them, or offers to, with the first one selected in its source.
+void ReportBuildErrors();
+// Empties the window and says "No Errors".
+void ClearErrors();
+// After work that did not get to its end, which the status bar must not call free of errors.
+void ShowBuildStopped();
+
+// Opens the Errors tab on the error file as it is now.
+void ShowErrorPane();
+void ErrorNavigate(ErrorMove move);
+
+}  // namespace vurl
