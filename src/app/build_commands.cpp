@@ -14,7 +14,7 @@ void CompileActiveEdit() {
     if (EditRecord* edit = GetActiveEdit()) {
         CompileEditFile(*edit);
     } else {
-        VurlWarning("No File to Compile");
+        VurlError("No File to Compile");
     }
 }
 

@@ -58,7 +58,7 @@ bool BuildEverything(BuildRun& run, BuildMode mode) {
 }
 
 void CompileSingleFile(ProjectFile* file, std::string_view path) {
-    RunTools([&](BuildRun& run) { return BuildOneSource(run, file, file ? file->path : path); });
+    RunTools([&](BuildRun& run) { return BuildOneSource(run, file, path); });
     UpdateDirectory();
 }
 

@@ -20,7 +20,7 @@ void AddFileOption(std::string& command, std::string_view option, std::string_vi
     if (!file.empty()) command += CatStrings(option, ' ', Quoted(file), ' ');
 }
 
-// A positive size is the linker's default, which only needs turning off; a negative one is not.
+// With a positive size the linker uses banks unless told not to; with a negative one, only when told to.
 std::string BankOption(int bankSize, bool banked, LinkOccasion occasion) {
     if (bankSize == 0) return "";
     if (bankSize > 0 || occasion == LinkOccasion::Alone) return banked ? "" : "-bs0 ";

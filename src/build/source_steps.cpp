@@ -1,5 +1,7 @@
 #include "build/source_steps.h"
 
+#include <utility>
+
 #include "base/win/files.h"
 #include "build/error_window.h"
 #include "build/runner/include_list.h"

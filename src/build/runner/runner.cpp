@@ -41,7 +41,9 @@ void TakeBuildSteps(const std::function<void()>& onBuildStep) {
 
 void TakeMessage(const std::function<void()>& onBuildStep) {
     MSG message;
+    const HCURSOR cursor = GetCursor();
     if (!PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) return;
+    SetCursor(cursor);
     if (message.message != kBuildStepMessage) {
         DispatchDuringWork(message);
     } else if (onBuildStep) {

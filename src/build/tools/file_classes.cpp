@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/paths.h"
 #include "build/tools/installed_tools.h"
 
 namespace vurl {
@@ -77,6 +78,10 @@ BuildFileKind GetBuildFileKind(std::string_view name) {
     if (IsCName(name)) return BuildFileKind::C;
     if (IsSName(name)) return BuildFileKind::Assembler;
     return IsLkfName(name) ? BuildFileKind::LinkFile : BuildFileKind::Other;
+}
+
+std::string ObjectName(std::string_view path) {
+    return ExtensionPart(path).empty() ? std::string{path} : WithExtension(path, ".o");
 }
 
 std::string ProjectExtension() {

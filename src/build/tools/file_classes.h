@@ -25,6 +25,9 @@ bool IsProjectName(std::string_view name);
 
 BuildFileKind GetBuildFileKind(std::string_view name);
 
+// The path with ".o" in place of its extension; unchanged when it has none.
+std::string ObjectName(std::string_view path);
+
 // Earlier versions gave every project this one.
 constexpr std::string_view kOldProjectExtension = ".prj";
 

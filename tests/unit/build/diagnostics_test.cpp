@@ -1,0 +1,79 @@
+#include "build/diagnostics.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/unit/support/sample_tools.h"
+
+namespace vurl {
+namespace {
+
+TEST(Diagnostics, LinesCountByTheirKind) {
+    const struct {
+        const char* line;
+        const char* summary;
+        bool barsTheLink;
+    } cases[] = {
+        {"#error cp f.c:1 x", " 1 Error(s), 0 Warnings(s) ", true},
+        {"#warning cp f.c:1 X redefined\r\nf.c:", " 0 Error(s), 1 Warnings(s) ", true},
+        {"f.c:\ncan't open f.c\n", " 1 Error(s), 0 Warnings(s) ", true},
+        {"cc: command line too long", " 1 Error(s), 0 Warnings(s) ", false},
+        {" #error indented\ncc: can't open", "", false},
+        {"", "", false},
+    };
+    for (const auto& [line, summary, barsTheLink] : cases) {
+        EXPECT_EQ(ErrorSummary(CountErrors(ParseErrorFile(line))), summary) << line;
+        EXPECT_EQ(HasDiagnostics(line), barsTheLink) << line;
+    }
+}
+
+TEST(Diagnostics, ALongLineBecomesSeveral) {
+    const ErrorLines lines = ParseErrorFile("#error " + std::string(600, 'x') + "\r\n\r\nlast");
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[0].text.size(), 511u);
+    EXPECT_EQ(lines[1].text, std::string(96, 'x'));
+    EXPECT_EQ(lines[3].text, "last");
+    EXPECT_EQ(CountErrors(lines).errors, 1);
+}
+
+TEST(Diagnostics, Positions) {
+    InstallSampleTools();
+    const std::pair<const char*, std::optional<SourcePosition>> cases[] = {
+        {"#error cp f.c:12(5+3) text", {{"f.c", 12, 5, 3}}},
+        {"#error cp f.c:12(5-3) text", {{"f.c", 12, 2, 3}}},
+        {"#warning  cp  My Src\\F.C:12(5+0) text", {{"my src\\f.c", 12, 5, 1}}},
+        {"#error cp f.c:12 text", {{"f.c", 12, 0, 1024}}},
+        {"#error cp c:\\src\\f.c:3(1+1) x", {{"c:\\src\\f.c", 3, 1, 1}}},
+        {"#error cp c:\\src\\f.c: 3 x", {{"c:\\src\\f.c", 3, 0, 1024}}},
+        {"#error Xcheck (rule 7) f.c:4 text", {{"f.c", 4, 0, 1024}}},
+        {"#error cp f.c:7(2-9) before the line", {{"f.c", 7, 0, 1024}}},
+        {"#error cp f.c:99999999999999(3", {{"f.c", 100'000'000, 3, 1}}},
+        {"#error lnk main.o:1 undefined", {}},
+        {"#error lnk out.abc:1 too large", {}},
+        {"#error lnk no place at all", {}},
+        {"#error cp", {}},
+        {"#error", {}},
+        {"can't open f.c:1", {}},
+    };
+    for (const auto& [line, position] : cases) EXPECT_EQ(ParseDiagnostic(line), position) << line;
+
+    EXPECT_EQ(WithLowerCaseFile("#error CP SRC\\F.C:1 Bad"), "#error CP src\\f.c:1 Bad");
+    EXPECT_EQ(WithLowerCaseFile("#error LNK Main.o:1 Bad"), "#error LNK Main.o:1 Bad");
+}
+
+TEST(Diagnostics, MovesStopOnlyAtKeywordsAndNeverWrap) {
+    const ErrorLines lines = ParseErrorFile("no memory\n#warning\n#error\ncan't open\n#error\n#warning\nend");
+    using enum ErrorMove;
+    const struct {
+        size_t from;
+        ErrorMove move;
+        size_t to;
+    } cases[] = {{0, First, 1},          {4, First, 1},       {0, Last, 5},        {5, Last, 5},
+                 {0, NextError, 2},      {2, NextError, 4},   {4, NextError, 4},   {4, PreviousError, 2},
+                 {2, PreviousError, 2},  {1, NextWarning, 5}, {5, NextWarning, 5}, {5, PreviousWarning, 1},
+                 {0, PreviousWarning, 0}};
+    for (const auto& [from, move, to] : cases)
+        EXPECT_EQ(FindDiagnostic(lines, from, move), to) << from << ", move " << static_cast<int>(move);
+}
+
+}  // namespace
+}  // namespace vurl
