@@ -66,6 +66,20 @@ int __cdecl IsExecName(const char* name);
 /* The editors */
 
 int __cdecl VurlTabWidth(void);
+/* The display column reached after the text, its tabs expanded. */
+int __cdecl LastBufferCol(const char* text);
+/* The file's editor, however the path is spelled, or NULL. Its only child is a Scintilla control. */
+HWND __cdecl GetSourceWindow(const char* path);
+/* Opens the file, or brings its editor to the front; 0 when it cannot be read. */
+int __cdecl VurlFileGet(const char* path);
+/* Brings an editor to the front and gives it the focus. */
+void __cdecl SetActiveEdit(HWND editor);
+/* Offers to save the modified editors; -1 when the user cancels or a file cannot be saved, else 0. */
+int __cdecl SaveEditCheck(void);
+/* Reloads the editors whose files have changed. */
+void __cdecl VurlSync(void);
+/* The folder of the lexer plug-ins, without a trailing backslash. */
+const char* __cdecl GetLexersDirectory(void);
 
 /* The project */
 

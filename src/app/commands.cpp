@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "editor/edit_commands.h"
 #include "frame/main_window.h"
 #include "resources/commands.h"
 
@@ -47,6 +48,7 @@ constexpr std::pair<int, int> kAcceleratorCommands[] = {
 constexpr CommandHandler kHandlers[] = {
     BrowserCommand,
     FrameCommand,
+    EditorCommand,
     ProjectCommand,
     SearchCommand,
 };
@@ -66,6 +68,7 @@ bool DispatchCommand(WPARAM wParam, LPARAM lParam) {
     const bool accelerator = HIWORD(wParam) == kFromAccelerator;
     if (!accelerator && HIWORD(wParam) != 0) return false;  // a control's notification
     const int id = accelerator ? CommandOfAccelerator(LOWORD(wParam)) : LOWORD(wParam);
+    if (accelerator && EditKeyOutsideEditors(id)) return true;
     if (id == IDM_DESTROY_DIALOG) return DestroyOwnDialog(reinterpret_cast<HWND>(lParam));
     return std::ranges::any_of(kHandlers, [id](CommandHandler handler) { return handler(id); });
 }

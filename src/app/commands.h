@@ -3,6 +3,10 @@
 
 #include <windows.h>
 
+#include <string_view>
+
+#include "editor/edit_record.h"
+
 namespace vurl {
 
 // Runs a WM_COMMAND of the main window; false when no handler knows it.
@@ -13,8 +17,12 @@ using CommandHandler = bool (*)(int id);
 
 bool BrowserCommand(int id);
 bool FrameCommand(int id);
+bool EditorCommand(int id);
 bool ProjectCommand(int id);
 bool SearchCommand(int id);
+
+// For a command that needs an editor: without one it complains and gives null.
+EditRecord* ActiveEditOr(std::string_view complaint);
 
 // Writes all of the user's settings.
 [[nodiscard]] bool SaveUserConfig();

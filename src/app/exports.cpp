@@ -7,6 +7,10 @@
 
 #include "base/win/guard.h"
 #include "build/tools/file_classes.h"
+#include "editor/edit_closing.h"
+#include "editor/edit_files.h"
+#include "editor/edit_tabs.h"
+#include "editor/editor_style.h"
 #include "frame/message_boxes.h"
 #include "frame/options.h"
 #include "frame/output_pane.h"
@@ -164,6 +168,35 @@ int IsExecName(const char* name) {
 
 int VurlTabWidth() {
     return vurl::TabWidth();
+}
+
+int LastBufferCol(const char* text) {
+    return vurl::DisplayWidth(Text(text), vurl::TabWidth());
+}
+
+HWND GetSourceWindow(const char* path) {
+    const vurl::EditRecord* edit = Guard([=] { return vurl::FindEditWindow(Text(path)); });
+    return edit ? edit->window : nullptr;
+}
+
+int VurlFileGet(const char* path) {
+    return Guard([=] { return vurl::VurlFileGet(Text(path)) != nullptr; });
+}
+
+void SetActiveEdit(HWND editor) {
+    if (const vurl::EditRecord* edit = vurl::EditOfWindow(editor)) Guard([=] { vurl::SetActiveEdit(*edit); });
+}
+
+int SaveEditCheck() {
+    return Guard(vurl::SaveEditCheck) ? 0 : -1;
+}
+
+void VurlSync() {
+    Guard(vurl::VurlSync);
+}
+
+const char* GetLexersDirectory() {
+    return Guard([] { return vurl::GetLexersDirectory().c_str(); });
 }
 
 const char* VurlProjDir() {

@@ -4,6 +4,7 @@
 
 #include "app/commands.h"
 #include "build/runner/toolchain_queries.h"
+#include "editor/editor_style.h"
 #include "frame/about_dialog.h"
 #include "frame/directory_dialogs.h"
 #include "frame/help.h"
@@ -13,6 +14,7 @@
 #include "frame/options.h"
 #include "frame/source_style.h"
 #include "frame/user_config.h"
+#include "frame/web_menu.h"
 #include "project/browser/source_items.h"
 #include "resources/commands.h"
 
@@ -42,6 +44,7 @@ void ReportUnlessWritten(bool written) {
 
 void ApplyViewOption(Option option, std::string_view projectKey) {
     StoreInProjectFile(projectKey, IsOn(option) ? "YES" : "NO");
+    RestyleAllEdits();
 }
 
 void ToggleOption(Option option) {
@@ -49,6 +52,7 @@ void ToggleOption(Option option) {
     switch (option) {
         case Option::LoadAssociations: ReportUnlessWritten(WriteAssociationsOption()); break;
         case Option::AbbreviateNames: RefreshFileNames(); break;
+        case Option::SyntaxColoring: RestyleAllEdits(); break;
         case Option::ShowIndentGuides: ApplyViewOption(option, "IndentGuides"); break;
         case Option::ShowLineNumbers: ApplyViewOption(option, "LineNumbers"); break;
         case Option::ShowFolding: ApplyViewOption(option, "Folding"); break;
@@ -59,7 +63,7 @@ void ToggleOption(Option option) {
 bool RunColorCommand(int id) {
     const auto command = std::ranges::find(kColorCommands, id, &ColorCommand::id);
     if (command == std::end(kColorCommands)) return false;
-    ChooseSyntaxColor(command->color);
+    if (ChooseSyntaxColor(command->color)) RestyleEditsUsing(command->color);
     return true;
 }
 
@@ -78,13 +82,16 @@ bool FrameCommand(int id) {
         case IDM_EXIT: SendMessageA(MainWindow(), WM_CLOSE, 0, 0); break;
         case IDM_SAVE_CONFIG: ReportUnlessWritten(SaveUserConfig()); break;
         case IDM_WORKING_DIRECTORY: SetWorkingDirectory(); break;
-        case IDM_FONT: ChooseSourceFont(); break;
+        case IDM_FONT:
+            if (ChooseSourceFont()) RestyleAllEdits();
+            break;
         case IDM_ABOUT: ShowAboutDialog(GetCompilerVersion()); break;
         case IDM_HELP_VURL: ShowHtmlHelp(MainWindow(), "VURLUSE.CHM"); break;
         case IDM_HELP_C: ShowHtmlHelp(MainWindow(), "QHELP.CHM"); break;
         case IDM_HELP_LIBRARY: ShowHtmlHelp(MainWindow(), "QLIB.CHM"); break;
         case IDM_HELP_KERNEL: ShowHtmlHelp(MainWindow(), "KERNEL.CHM"); break;
         case IDM_HELP_TARGET: ShowWinHelp(MainWindow(), TargetHelpFile(), HELP_INDEX); break;
+        case IDM_WEB_SITE: OpenWebSite(); break;
         default: return RunColorCommand(id);
     }
     return true;

@@ -2,6 +2,8 @@
 
 #include "app/commands.h"
 #include "base/win/window.h"
+#include "editor/edit_closing.h"
+#include "editor/edit_commands.h"
 #include "frame/main_window.h"
 #include "frame/options.h"
 #include "frame/status_bar.h"
@@ -37,7 +39,7 @@ void EraseBackground(HWND window, HDC dc) {
 
 // Offers to save what is modified; false keeps the window.
 bool MayClose() {
-    return SaveProjectQuery();
+    return SaveEditCheck() && SaveProjectQuery();
 }
 
 void OnDestroy() {
@@ -47,9 +49,7 @@ void OnDestroy() {
 }
 
 void OnInitMenu() {
-    const bool clipboardHasText = IsClipboardFormatAvailable(CF_TEXT);
-    EnableCommand(MainMenu(), IDM_PASTE, clipboardHasText);
-    EnableCommand(MainMenu(), IDM_REPLACE, clipboardHasText);
+    UpdateEditMenu();
 }
 
 void OnMenuSelect(WPARAM item, HMENU menu) {

@@ -34,7 +34,7 @@ void WithProject(auto action) {
 
 // The editors' paths may be relative to the directory of the project that goes.
 void WithoutEditors(auto action) {
-    action();
+    if (CloseAllEdits()) action();
 }
 
 }  // namespace

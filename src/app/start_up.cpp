@@ -7,10 +7,15 @@
 #include "app/function_keys.h"
 #include "app/main_window_proc.h"
 #include "app/option_files.h"
+#include "base/paths.h"
 #include "base/win/guard.h"
 #include "build/runner/toolchain_queries.h"
 #include "build/tools/file_classes.h"
 #include "build/tools/installed_tools.h"
+#include "editor/edit_files.h"
+#include "editor/edit_host.h"
+#include "editor/edit_window.h"
+#include "editor/tab_strip.h"
 #include "frame/custom_controls.h"
 #include "frame/main_window.h"
 #include "frame/message_boxes.h"
@@ -22,6 +27,7 @@
 #include "frame/target_dll.h"
 #include "frame/toolbar.h"
 #include "frame/user_config.h"
+#include "frame/web_menu.h"
 #include "frame/window_classes.h"
 #include "project/browser/associations.h"
 #include "project/browser/project_pane.h"
@@ -63,9 +69,9 @@ bool RegisterClasses() {
     SplashStatus("Registering Window Classes");
     using Step = bool (*)();
     constexpr Step kSteps[] = {
-        RegisterTabbedClass,    RegisterTabbedHostClass, RegisterGroup3dClass,
-        RegisterHexEditClass,   RegisterNumEditClass,    RegisterOptEditClass,
-        RegisterSelectBoxClass, RegisterResultPanes,     LoadOptionFiles,
+        RegisterEditHostClass,   RegisterEditTabClass,   RegisterEditClasses,  RegisterTabbedClass,
+        RegisterTabbedHostClass, RegisterGroup3dClass,   RegisterHexEditClass, RegisterNumEditClass,
+        RegisterOptEditClass,    RegisterSelectBoxClass, RegisterResultPanes,  LoadOptionFiles,
     };
     for (const Step step : kSteps) {
         if (!step()) return false;
@@ -80,6 +86,7 @@ bool LoadMenusAndImages() {
     if (IsOn(Option::LoadAssociations)) LoadFileAssociations();
 
     SplashStatus("Checking Web Access");
+    AddWebSiteItem();
 
     SplashStatus("Initializing Image List");
     CreateTreeImageList();
@@ -136,11 +143,16 @@ void ShowFrame(int how) {
     SplashStatus("Loading Accelerators");
     CloseSplash();
     ShowWindow(MainWindow(), how);
+    CreateEditHost();
     CursorStd();
 }
 
 bool OpenCommandLineFile(std::string_view commandLine) {
     const std::string path = CommandLineFile(commandLine, InstallDirectory());
+    if (IsCName(path) || IsSName(path) || IsHeaderName(path)) {
+        if (!OpenEditFile(FileNamePart(path), path, EditMode::Editable, 1)) ShowAccessError(path);
+        return true;
+    }
     if (!IsProjectName(path)) return false;
     OpenProject(path);
     return true;
@@ -160,7 +172,8 @@ bool StartUp(const HostArguments& arguments) {
     if (!LoadToolchain()) return false;
     AddMisraMenu(arguments.misraInstalled);
     ShowFrame(how);
-    OpenCommandLineFile(arguments.commandLine);
+    if (!OpenCommandLineFile(arguments.commandLine))
+        OpenEditFile("Tips for Vurl", "vurl.tip", EditMode::ReadOnly);
     return true;
 }
 

@@ -8,6 +8,8 @@
 
 namespace vurl {
 
+// Whether the project analysis has a definition of the name, and the way there.
+inline Callback<bool(std::string_view name)> onIsKnownSymbol;
 inline Callback<void(std::string_view name)> onGotoSymbolDefinition;
 
 // Whether EditCommand runs this command.
@@ -18,6 +20,11 @@ void EditCommand(EditRecord& edit, int id);
 bool IsEditCommandEnabled(const EditRecord* edit, int id);
 // Enables and grays the items of the main menu for the active editor.
 void UpdateEditMenu();
+// At a point of the screen, or for (-1, -1) at the caret. Its commands go to the frame.
+void ShowEditContextMenu(const EditRecord& edit, POINT point);
+
+// Warns the user when the editor is read only.
+[[nodiscard]] bool MayChange(const EditRecord& edit);
 
 // The keys for cut, copy, paste, undo, redo and select all are accelerators, so they reach the frame
 // wherever the focus is. True when it is in another pane, where the command has now been dealt with.

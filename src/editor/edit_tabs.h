@@ -28,8 +28,9 @@ EditRecord* FindEditWindow(std::string_view path);
 std::string EditorFullPath(std::string_view path);
 
 int GetEditTabIndex(const EditRecord& edit);
-// Without the modified mark.
+// Without and with the modified mark.
 std::string GetEditTabText(const EditRecord& edit);
+std::string MarkedTabText(const EditRecord& edit);
 
 // Brings the editor to the front and gives it the focus.
 void SetActiveEdit(const EditRecord& edit);
@@ -41,8 +42,8 @@ void ShowCaretPosition(const EditRecord& edit);
 void ScrollEditToLine(const EditRecord& edit, int line);
 
 // The new tab is the first one.
-void AddEditTab(const EditRecord& edit, int image);
-// Leaves no tab current when this one was.
+void AddEditTab(EditRecord& edit, int image);
+// When it was the current one, the caller chooses the next.
 void RemoveEditTab(const EditRecord& edit);
 // Also brings the tab up to date with the title.
 void MarkTabModified(EditRecord& edit, bool modified);

@@ -10,8 +10,6 @@ namespace vurl {
 
 // A directive of a link file was clicked: the word without its '+', and where it ends.
 inline Callback<void(EditRecord&, std::string_view word, Position wordEnd)> onLkfHotspotClick;
-// Whether the project analysis has a definition of the name.
-inline Callback<bool(std::string_view name)> onIsKnownSymbol;
 
 [[nodiscard]] bool RegisterEditClasses();
 

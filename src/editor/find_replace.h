@@ -4,10 +4,9 @@
 #include <string>
 
 #include "editor/edit_record.h"
+#include "editor/source_text.h"
 
 namespace vurl {
-
-enum class Direction { Forward, Backward };
 
 // The current search text; empty when there is none.
 const std::string& FindString();

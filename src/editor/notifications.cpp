@@ -1,0 +1,87 @@
+#include "editor/notifications.h"
+
+#include "editor/call_tips.h"
+#include "editor/context_help.h"
+#include "editor/edit_tabs.h"
+#include "editor/editor_style.h"
+#include "frame/message_boxes.h"
+#include "resources/editor.h"
+
+namespace vurl {
+namespace {
+
+void IndentNewLine(ScintillaControl control) {
+    const int line = control.CaretLine();
+    if (line == 0) return;
+    control.Send(SCI_SETLINEINDENTATION, line, control.Send(SCI_GETLINEINDENTATION, line - 1));
+    control.GoTo(control.Send(SCI_GETLINEINDENTPOSITION, line));
+}
+
+void EditCharAdded(EditRecord& edit, int character) {
+    if (edit.readOnly) return;  // the control also reports what it has refused
+    switch (character) {
+        case '(': OpenCallTip(edit); break;
+        case ')': CloseCallTip(edit); break;
+        case ',': UpdateCallTipArg(edit); break;
+        case '\n': IndentNewLine(edit.control); break;
+        default: break;
+    }
+}
+
+void HighlightBraces(ScintillaControl control) {
+    const Position brace = control.Caret() - 1;
+    const char character = control.CharAt(brace);
+    control.Send(SCI_SETHIGHLIGHTGUIDE, 0);
+    if (!Contains("{}()[]", {&character, 1})) return;
+
+    const Position match = control.Send(SCI_BRACEMATCH, brace);
+    if (match == INVALID_POSITION) {
+        control.Send(SCI_BRACEBADLIGHT, brace);
+        return;
+    }
+    control.Send(SCI_BRACEHIGHLIGHT, brace, match);
+    if (character == '{' || character == '}') control.Send(SCI_SETHIGHLIGHTGUIDE, control.ColumnOf(brace));
+}
+
+void OnMarginClick(ScintillaControl control, const SCNotification& click) {
+    const int line = control.LineOf(click.position);
+    if (click.margin == kFoldMargin && control.Send(SCI_GETFOLDLEVEL, line) & SC_FOLDLEVELNUMBERMASK) {
+        control.Send(SCI_TOGGLEFOLD, line);
+    }
+}
+
+void OnDoubleClick(const EditRecord& edit) {
+    if (GetKeyState(VK_MENU) >= 0) return;
+    // With Alt down the control selects a rectangle, which may be empty; the caret is in the word.
+    EditContextHelp(edit, edit.control.WordAt(edit.control.Caret()));
+}
+
+}  // namespace
+
+void OnControlNotification(EditRecord& edit, const SCNotification& notification) {
+    const ScintillaControl control = edit.control;
+    switch (notification.nmhdr.code) {
+        case SCN_CHARADDED: EditCharAdded(edit, notification.ch); break;
+        case SCN_SAVEPOINTREACHED: MarkTabModified(edit, false); break;
+        case SCN_SAVEPOINTLEFT: MarkTabModified(edit, true); break;
+        case SCN_MODIFYATTEMPTRO: VurlError("File is READ ONLY"); break;
+        case SCN_DOUBLECLICK: OnDoubleClick(edit); break;
+        case SCN_UPDATEUI:
+            if (&edit == GetActiveEdit()) ShowCaretPosition(edit);
+            HighlightBraces(control);
+            break;
+        case SCN_MODIFIED:
+            if (notification.modificationType & SC_MOD_DELETETEXT) UpdateCallTipArg(edit);
+            break;
+        case SCN_MARGINCLICK: OnMarginClick(control, notification); break;
+        case SCN_DWELLSTART: ShowDwellTip(edit, notification.position); break;
+        case SCN_DWELLEND: control.Send(SCI_CALLTIPCANCEL); break;
+        // Its dialog must not open while the control still holds the mouse.
+        case SCN_HOTSPOTCLICK:
+            PostMessageA(edit.window, WM_COMMAND, HotspotClickCommand, notification.position);
+            break;
+        default: break;
+    }
+}
+
+}  // namespace vurl
