@@ -21,6 +21,11 @@ bool Write(FILE* file, std::string_view text) {
     return std::fwrite(text.data(), 1, text.size(), file) == text.size() && std::fflush(file) == 0;
 }
 
+void WriteInMode(const char* mode, const std::string& path, std::string_view text, Diagnostics& diagnostics) {
+    const UniqueFile file(std::fopen(path.c_str(), mode));
+    if (!file || !Write(file.get(), text)) diagnostics.CannotOpen(path + " for writing");
+}
+
 }  // namespace
 
 bool Arguments::TakeFlag(std::initializer_list<std::string_view> flags) {
@@ -61,8 +66,11 @@ std::optional<std::string> ReadWholeFile(const std::string& path) {
 }
 
 void WriteTextFile(const std::string& path, std::string_view text, Diagnostics& diagnostics) {
-    const UniqueFile file(std::fopen(path.c_str(), "wt"));
-    if (!file || !Write(file.get(), text)) diagnostics.CannotOpen(path + " for writing");
+    WriteInMode("wt", path, text, diagnostics);
+}
+
+void WriteBinaryFile(const std::string& path, std::string_view bytes, Diagnostics& diagnostics) {
+    WriteInMode("wb", path, bytes, diagnostics);
 }
 
 std::optional<std::vector<std::string>> ReadNameList(const std::string& path) {

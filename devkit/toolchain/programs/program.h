@@ -39,6 +39,7 @@ std::optional<std::string> ReadWholeFile(const std::string& path);
 
 // A failure is an error in `diagnostics`.
 void WriteTextFile(const std::string& path, std::string_view text, Diagnostics& diagnostics);
+void WriteBinaryFile(const std::string& path, std::string_view bytes, Diagnostics& diagnostics);
 
 // The lines of a list file, without quotes; nothing when `path` is no file.
 std::optional<std::vector<std::string>> ReadNameList(const std::string& path);

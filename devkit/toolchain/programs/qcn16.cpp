@@ -6,13 +6,15 @@
 #include <cstdlib>
 
 #include "programs/translation.h"
+#include "rules/analysis_file.h"
+#include "rules/syntax.h"
 
 namespace n16 {
 namespace {
 
 constexpr std::string_view kTool = "qcn16";
 
-enum class Action { Translate, PreprocessOnly, ShowPasses };
+enum class Action { Translate, PreprocessOnly, Analyze, ShowPasses };
 
 struct DriverOptions {
     TranslationOptions translation;
@@ -28,6 +30,8 @@ bool TakeOption(Arguments& arguments, DriverOptions& options) {
         options.action = Action::ShowPasses;
     } else if (arguments.TakeFlag({"-sp"})) {
         options.action = Action::PreprocessOnly;
+    } else if (arguments.TakeFlag({"-sa"})) {
+        options.action = Action::Analyze;
     } else if (arguments.TakeFlag({"-ec"})) {
         options.language = Language::C;
     } else if (arguments.TakeFlag({"-ep"})) {
@@ -72,6 +76,17 @@ void WritePreprocessed(const std::string& source, TranslationOptions options, Di
         WriteTextFile(OutputPath(source, options.objectDirectory, ".p"), text, diagnostics);
 }
 
+void WriteAnalysis(const std::string& source, const TranslationOptions& options, Diagnostics& diagnostics) {
+    const std::vector<SourceLine> lines = Preprocess(source, options.preprocessor, ReadWholeFile, diagnostics);
+    CheckBrackets(lines, diagnostics);
+    if (diagnostics.Failed()) return;
+    if (const std::optional<std::string> bytes = FormatAnalysisFile(source, FindDefinitions(lines))) {
+        WriteBinaryFile(OutputPath(source, options.objectDirectory, ".sbx"), *bytes, diagnostics);
+    } else {
+        diagnostics.Error({source, 1, 0, 1}, "too many symbols");
+    }
+}
+
 int Process(const std::string& source, const DriverOptions& options) {
     const std::optional<Language> language = options.language ? options.language : LanguageOf(source);
     if (!language) return RejectCommand(kTool, "unknown file type " + source);
@@ -82,6 +97,7 @@ int Process(const std::string& source, const DriverOptions& options) {
     switch (options.action) {
         case Action::Translate: Translate(source, translation, diagnostics); break;
         case Action::PreprocessOnly: WritePreprocessed(source, translation, diagnostics); break;
+        case Action::Analyze: WriteAnalysis(source, translation, diagnostics); break;
         case Action::ShowPasses:
             ShowPasses(source, translation.preprocessor.includeDirectories.back());
             break;
