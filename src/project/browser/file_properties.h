@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "base/callback.h"
+#include "editor/edit_record.h"
 #include "project/model/project.h"
 
 namespace vurl {
@@ -16,10 +17,9 @@ inline Callback<void(HWND, ProjectFile&)> onEditFileOptions;
 void ShowFileProperties(ProjectFile& file);
 // For a header or a library of the project.
 void ShowNodeProperties(const ProjectListNode& node);
-// For a library of the toolchain.
+// For the library that the project builds.
 void ShowLibraryProperties(std::string_view path);
-// For an editor's file, whose relative path is taken from the current directory.
-void ShowEditProperties(std::string_view path);
+void ShowEditProperties(const EditRecord& edit);
 // For a listed file: a plain dialog.
 void ShowPathProperties(HWND owner, std::string_view path);
 

@@ -7,8 +7,9 @@
 
 namespace vurl {
 
-// False when it was cancelled. After OK the caller shows the new list in the tree.
-bool EditToolExtensions(ToolDefinition& tool);
+// Also shows the new list in the Tools tree.
+void EditToolExtensions(ToolDefinition& tool);
+// False when it was cancelled.
 bool EditFilters(std::string& filters);
 
 }  // namespace vurl

@@ -1,0 +1,3 @@
+vurl_unit_tests(browser
+    project/browser/association_texts_test.cpp
+)
