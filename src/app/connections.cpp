@@ -1,19 +1,36 @@
 #include "app/connections.h"
 
+#include "editor/call_tips.h"
+#include "editor/edit_commands.h"
 #include "editor/edit_files.h"
+#include "editor/edit_host.h"
+#include "editor/edit_window.h"
+#include "project/analysis/definitions.h"
+#include "project/analysis/symbol_lookup.h"
+#include "project/browser/file_properties.h"
 #include "project/file_status.h"
+#include "project/model/current_project.h"
 
 namespace vurl {
 namespace {
 
 void ConnectProject() {
     onFileSaved.Connect(MarkSavedFileInProject);
+    onShowEditProperties.Connect(ShowEditProperties);
+}
+
+void ConnectAnalysis() {
+    onGetFunctionSignature.Connect(
+        [](std::string_view name) { return GetFunctionSignature(CurrentProject(), name); });
+    onIsKnownSymbol.Connect(IsKnownSymbol);
+    onGotoSymbolDefinition.Connect(GotoSymbolDefinition);
 }
 
 }  // namespace
 
 void ConnectAreas() {
     ConnectProject();
+    ConnectAnalysis();
 }
 
 }  // namespace vurl

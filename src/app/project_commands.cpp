@@ -49,6 +49,7 @@ bool ProjectCommand(int id) {
         case IDM_CLOSE_PROJECT: QuitProject(); break;
         case IDM_PREPROCESS_ASSEMBLER: WithProject(ToggleAssemblerPreprocess); break;
         case IDM_CLEAN_PROJECT: WithProject([] { CleanProject({.objects = true, .listings = true}); }); break;
+        case IDM_CLEAN_ANALYSIS: WithProject(CleanProjectDataBase); break;
         case IDM_DEPENDENCIES: WithProject(SaveDependencyFile); break;
         case IDM_WORKING_DIRECTORY: ChangeWorkingDirectory(); break;
         default:

@@ -125,6 +125,12 @@ void StartProject(std::unique_ptr<ProjectRecord> made) {
     GenerateAutomaticLinkFile();
 }
 
+void LoadDataBase() {
+    if (!IsOn(Option::ProjectAnalysisEnabled)) return;
+    const ScopedStatus status{MiddleStatus, "Loading Project data base info"};
+    BuildDataView(0, AnalysisMode::ReadOnly);
+}
+
 }  // namespace
 
 bool NeedProject() {
@@ -137,6 +143,7 @@ bool OpenProject(std::string_view path) {
     SetProjectModified(false);
     AnnounceProject();
     OfferToUpdateRevision(CurrentProject());
+    LoadDataBase();
     DeleteLinkTemps();
     return true;
 }

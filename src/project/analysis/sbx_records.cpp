@@ -139,7 +139,7 @@ SbxLabel SkipFields(SbxCursor& cursor, const RecordLayout& layout) {
 void LabelTable::Define(SbxLabel label, size_t position) {
     const size_t slot = static_cast<std::uint16_t>(label);
     if (slot >= positions_.size()) positions_.resize(slot + 1);
-    if (positions_[slot] == 0) positions_[slot] = position;
+    if (positions_[slot] == 0) positions_[slot] = static_cast<std::uint32_t>(position);
 }
 
 std::optional<size_t> LabelTable::Find(SbxLabel label) const {

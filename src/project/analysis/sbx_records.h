@@ -25,7 +25,7 @@ public:
     std::optional<size_t> Find(SbxLabel label) const;
 
 private:
-    std::vector<size_t> positions_;  // 0, which lies in the header, for none
+    std::vector<std::uint32_t> positions_;  // 0, which lies in the header, for none
 };
 
 struct SbxIndex {

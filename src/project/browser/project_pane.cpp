@@ -15,6 +15,7 @@
 #include "frame/output_pane.h"
 #include "frame/status_bar.h"
 #include "frame/window_classes.h"
+#include "project/analysis/data_view.h"
 #include "project/browser/file_view.h"
 #include "project/browser/tool_view.h"
 #include "project/browser/tree_host.h"
@@ -76,7 +77,9 @@ bool PrepareDataView() {
         VurlError("Project Analysis NOT Enabled");
         return false;
     }
-    return true;
+    const std::optional<int> count = AskRebuildDataBase();
+    if (count) BuildDataView(*count, AnalysisMode::Build);
+    return count.has_value();
 }
 
 void OnTabChosen() {

@@ -3,6 +3,7 @@
 #include "base/win/guard.h"
 #include "frame/message_boxes.h"
 #include "frame/window_classes.h"
+#include "project/analysis/data_view.h"
 #include "project/browser/dependency_items.h"
 #include "project/browser/directory_items.h"
 #include "project/browser/file_view.h"
@@ -21,7 +22,9 @@ void FillOnOpening(const TreeItem& item) {
     if (IsDirectoryKind(kind)) {
         AddDirectoryToTree(item.handle);
     } else if (IsFileKind(kind)) {
-        RefreshFileInfoItems(*FindFileByItem(item.handle));
+        ProjectFile& file = *FindFileByItem(item.handle);
+        RefreshFileInfoItems(file);
+        if (IsBuiltFileKind(kind)) AddFileAnalysisItems(file);
     } else if (kind == Kind::Include) {
         AddFileDependencies(item.handle, *FileOfItem(item.handle));
     }
@@ -34,6 +37,7 @@ void TreeItemExpanding(const TreeItem& item, bool opening) {
 
 void TreeItemCollapsed(const TreeItem& item) {
     if (IsDirectoryKind(item.Kind())) CloseDirectoryItem(item.handle);
+    if (IsFileKind(item.Kind())) RemoveFileAnalysisItems(*FindFileByItem(item.handle));
 }
 
 LRESULT OnTreeNotice(NMHDR& notice) {

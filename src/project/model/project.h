@@ -4,6 +4,7 @@
 
 #include <array>
 #include <list>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,6 +25,7 @@ constexpr std::string_view kGroupsFolder = ".Vurl_Groups";
 // The revision of the project files that are written now.
 constexpr int kProjectRevision = 4;
 
+struct FileAnalysis;
 struct ProjectGroup;
 
 // What the project, a group and a file each have of their own.
@@ -47,6 +49,8 @@ struct ProjectFile : ProjectScope {
     bool outOfDate = false;
     bool marked = false;  // to be rebuilt whatever the dates say
     bool excluded = false;
+
+    std::shared_ptr<const FileAnalysis> analysis;  // only project/analysis looks inside
 };
 
 // A group's own settings for one compiler or assembler.
