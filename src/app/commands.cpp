@@ -46,11 +46,7 @@ constexpr std::pair<int, int> kAcceleratorCommands[] = {
 };
 
 constexpr CommandHandler kHandlers[] = {
-    BrowserCommand,
-    FrameCommand,
-    EditorCommand,
-    ProjectCommand,
-    SearchCommand,
+    BrowserCommand, FrameCommand, EditorCommand, LinkFileCommand, ProjectCommand, SearchCommand,
 };
 
 bool DestroyOwnDialog(HWND dialog) {

@@ -18,6 +18,7 @@ using CommandHandler = bool (*)(int id);
 bool BrowserCommand(int id);
 bool FrameCommand(int id);
 bool EditorCommand(int id);
+bool LinkFileCommand(int id);
 bool ProjectCommand(int id);
 bool SearchCommand(int id);
 

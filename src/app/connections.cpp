@@ -1,5 +1,6 @@
 #include "app/connections.h"
 
+#include "build/linkfile/hot_spots.h"
 #include "editor/call_tips.h"
 #include "editor/edit_commands.h"
 #include "editor/edit_files.h"
@@ -26,10 +27,15 @@ void ConnectAnalysis() {
     onGotoSymbolDefinition.Connect(GotoSymbolDefinition);
 }
 
+void ConnectLinkFile() {
+    onLkfHotspotClick.Connect(LkfHotspotClick);
+}
+
 }  // namespace
 
 void ConnectAreas() {
     ConnectProject();
+    ConnectLinkFile();
     ConnectAnalysis();
 }
 

@@ -9,6 +9,7 @@
 #include "app/option_files.h"
 #include "base/paths.h"
 #include "base/win/guard.h"
+#include "build/linkfile/insert_commands.h"
 #include "build/runner/toolchain_queries.h"
 #include "build/tools/file_classes.h"
 #include "build/tools/installed_tools.h"
@@ -93,7 +94,9 @@ bool LoadMenusAndImages() {
 
     SplashStatus("Initializing Properties");
     RegisterTreeClass();
-    return true;
+    if (LoadLkfPopupMenu()) return true;
+    VurlError("Can't Init LKF Interface");
+    return false;
 }
 
 void LoadConfiguration() {

@@ -74,10 +74,6 @@ std::string WithExtension(std::string_view path, std::string_view extension) {
     return CatStrings(path.substr(0, path.size() - ExtensionPart(path).size()), extension);
 }
 
-std::string ObjectFileName(std::string_view source) {
-    return ExtensionPart(source).empty() ? std::string{source} : WithExtension(source, ".o");
-}
-
 bool EndsWithBackslash(std::string_view text) {
     return text.ends_with('\\');
 }

@@ -21,8 +21,6 @@ std::string_view ExtensionPart(std::string_view path);
 std::string_view BaseNameNoExt(std::string_view path);
 // The path with its extension, if any, replaced by one such as ".o".
 std::string WithExtension(std::string_view path, std::string_view extension);
-// The name of a source's object: ".o" in place of its extension. A path without one stays as it is.
-std::string ObjectFileName(std::string_view source);
 
 bool EndsWithBackslash(std::string_view text);
 std::string_view WithoutTrailingBackslash(std::string_view path);

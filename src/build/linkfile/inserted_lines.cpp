@@ -1,6 +1,9 @@
 #include "build/linkfile/inserted_lines.h"
 
+#include <algorithm>
+
 #include "base/paths.h"
+#include "build/group_file_text.h"
 #include "build/tools/library_definitions.h"
 
 namespace vurl {
@@ -15,7 +18,7 @@ std::string DottedName(const ProjectGroup& group) {
 StringList ProjectObjectNames(const ProjectRecord& project) {
     StringList names;
     for (const ProjectFile* file : AllFiles(project, WalkOrder::TopLevelFirst)) {
-        names.push_back(ObjectFileName(project.objectDirectory.empty() ? file->path : file->displayName));
+        names.push_back(ObjectName(project.objectDirectory.empty() ? file->path : file->displayName));
     }
     return names;
 }
@@ -32,11 +35,13 @@ std::string ObjectLines(const StringList& names) {
     return lines;
 }
 
-std::string GroupLines(const StringList& groupNames) {
+std::string GroupLines(const ProjectRecord& project, const StringList& groupNames) {
     std::string lines;
-    for (const std::string& name : groupNames) {
-        lines += CatStrings("+inc ", Quoted(JoinPath(kGroupsFolder, name + ".grp")),
-                            "\t\t# Add Files From Group: ", name, '\n');
+    for (const ProjectGroup* group : AllGroups(project)) {
+        const std::string name = DottedName(*group);
+        if (std::ranges::count(groupNames, name) == 0) continue;
+        lines +=
+            CatStrings("+inc ", Quoted(GroupFileName(*group)), "\t\t# Add Files From Group: ", name, '\n');
     }
     return lines;
 }

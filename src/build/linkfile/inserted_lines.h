@@ -16,7 +16,7 @@ StringList ListGroupNames(const ProjectRecord& project);
 
 // One line for each entry, ended by a line feed.
 std::string ObjectLines(const StringList& names);
-std::string GroupLines(const StringList& groupNames);
+std::string GroupLines(const ProjectRecord& project, const StringList& groupNames);
 // For lines of the library definitions.
 std::string LibraryLines(const StringList& definitions);
 

@@ -36,6 +36,8 @@ constexpr RequiredSection kVectorSection{"[VECTOR]", "Missing VECTOR description
 // No answer keeps the process alive: the project cannot be linked without its description.
 [[noreturn]] void EndForDescription(std::string_view complaint, std::string_view path) {
     VurlMultError(complaint, path, "\n", "Press <OK> to exit");
+    static_cast<void>(SaveEditCheck());
+    static_cast<void>(SaveProjectQuery());
     EndProcess(ExitCode::BadTargetDescription);
 }
 
@@ -86,6 +88,9 @@ void AddVectorGroup(ProjectRecord& project) {
     ProjectFile& file = InsertProjectFile(project, &group, GetVectorFileName(project));
     file.displayName = file.path;
     file.tool = ToolForName(file.path);
+    UpToDateCheck{}.Refresh(file);
+    AddGroupToTree(group);
+    SetProjectModified();
 }
 
 }  // namespace
@@ -112,6 +117,7 @@ bool UpdateLinkObjectList() {
     if (!project.target) return true;
     const std::string name = GetObjectListName(project);
     if (!WriteGeneratedFile(name, ObjectListText(project))) return false;
+    ReloadEditorOf(name);
     return true;
 }
 
@@ -121,12 +127,23 @@ void GenerateVectorFile(ProjectRecord& project, bool addGroup) {
     const bool mayWrite =
         !FileExists(name) ||
         VurlQuestion("Vector File", "File: ", name, " already exists.\nDo you want to OVERWRITE it ?");
-    if (mayWrite) WriteGeneratedFile(name, text);
+    if (mayWrite && WriteGeneratedFile(name, text)) ReloadEditorOf(name);
     if (addGroup) AddVectorGroup(project);
+}
+
+void ReloadEditorOf(std::string_view name) {
+    EditRecord* edit = FindEditWindow(name);
+    if (!edit) return;
+    if (edit->modified) {
+        VurlSync();
+    } else {
+        ReloadEditFile(*edit);
+    }
 }
 
 void SetProjectOutputName(ProjectRecord& project) {
     project.outputFile = project.linker.outputFile = CatStrings(project.baseName, '.', TargetFamily());
+    RefreshProjectLabels();
 }
 
 }  // namespace vurl

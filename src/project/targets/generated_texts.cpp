@@ -66,7 +66,7 @@ std::string ObjectListText(const ProjectRecord& project) {
     std::string lines;
     for (const ProjectFile* file : AllFiles(project, WalkOrder::TopLevelFirst)) {
         if (file->excluded || IsVectorFile(project, *file)) continue;
-        lines += Quoted(ObjectFileName(file->path)) + '\n';
+        lines += Quoted(ObjectName(file->path)) + '\n';
     }
     if (!project.libraries.empty()) lines += "\n## User Libraries\n";
     for (const ProjectListNode& library : project.libraries) lines += Quoted(library.path) + '\n';

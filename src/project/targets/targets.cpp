@@ -27,7 +27,7 @@ void RenewLinkFile(ProjectRecord& project) {
     if (!project.HasAutomaticLinkFile()) return VurlMultInfo(" Target changed\n", "Verify you link file");
 
     NameLinkFileIfUnset(project);
-    UpdateLinkFile(project);
+    if (UpdateLinkFile(project)) ReloadEditorOf(GetLinkFileName(project));
 }
 
 void RenewVectorFile(ProjectRecord& project) {
@@ -48,6 +48,9 @@ void ApplyTargetOptions(const ProjectRecord& project) {
 void ApplyTargetChange(const TargetChoice& target) {
     ProjectRecord& project = CurrentProject();
     project.target = target.generic ? std::nullopt : std::optional{target};
+    SetProjectModified();
+    RefreshProjectLabels();
+    RefreshToolLabels();
     RenewLinkFile(project);
     RenewVectorFile(project);
 }

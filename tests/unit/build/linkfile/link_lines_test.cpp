@@ -99,7 +99,7 @@ TEST(LinkLines, ProjectObjectsAndGroups) {
     EXPECT_EQ(ObjectLines(ProjectObjectNames(project)), "\"src\\crt0.o\"\n\"src\\a.o\"\n");
     project.objectDirectory = "obj";
     EXPECT_EQ(ProjectObjectNames(project), (StringList{"crt0.o", "a.o"}));
-    EXPECT_EQ(GroupLines(ListGroupNames(project)),
+    EXPECT_EQ(GroupLines(project, ListGroupNames(project)),
               "+inc \".Vurl_Groups\\drivers.grp\"\t\t# Add Files From Group: drivers\n"
               "+inc \".Vurl_Groups\\drivers.io.grp\"\t\t# Add Files From Group: drivers.io\n");
 }

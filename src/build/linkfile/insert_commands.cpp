@@ -1,0 +1,80 @@
+#include "build/linkfile/insert_commands.h"
+
+#include "base/paths.h"
+#include "base/win/common_dialogs.h"
+#include "build/linkfile/inserted_lines.h"
+#include "build/linkfile/link_lines.h"
+#include "build/linkfile/list_dialogs.h"
+#include "build/linkfile/segment_dialog.h"
+#include "build/linkfile/symbol_dialog.h"
+#include "build/tools/installed_tools.h"
+#include "frame/main_window.h"
+#include "frame/popup_menus.h"
+#include "project/model/current_project.h"
+#include "resources/commands.h"
+
+namespace vurl {
+namespace {
+
+std::string InsertObjectFileNames() {
+    StringList names = AskFilesToOpen(
+        {.owner = MainWindow(), .title = "Add File", .filters = {{"o Files(*.o)", "*.o"}, AllFilesFilter()}});
+    for (std::string& name : names) name = LowerCase(FileNamePart(name));
+    return ObjectLines(names);
+}
+
+std::string SelectLibs() {
+    const std::vector<LibraryModel>& models = Installed().libraries.models;
+    return models.empty() ? "" : LibraryLines(ChooseLibraries(models));
+}
+
+std::string InsertProjectLibs() {
+    StringList paths;
+    for (const ProjectListNode& library : CurrentProject().libraries) paths.push_back(library.path);
+    return ObjectLines(paths);
+}
+
+std::string InsertSegmentDialog(const EditRecord* edit) {
+    const auto segment = AskSegment(edit ? edit->control.Text() : "", {});
+    return segment ? CatStrings(kSegmentKeyword, ' ', ComposeSegment(*segment), '\n') : "";
+}
+
+std::string InsertSymbolDialog(const EditRecord* edit) {
+    const auto symbol = AskSymbol(edit ? edit->control.Text() : "", std::nullopt);
+    return symbol ? CatStrings(kSymbolKeyword, ' ', ComposeSymbol(*symbol), '\n') : "";
+}
+
+// Empty when the user cancels; nothing for another command.
+std::optional<std::string> LinesToInsert(const EditRecord* edit, int id) {
+    const ProjectRecord& project = CurrentProject();
+    switch (id) {
+        case IDM_LKF_FILE_NAME: return InsertObjectFileNames();
+        case IDM_LKF_ALL_FILES: return ObjectLines(ProjectObjectNames(project));
+        case IDM_LKF_PROJECT_FILES: return ObjectLines(ChooseObjects(ProjectObjectNames(project)));
+        case IDM_LKF_GROUPS: return GroupLines(project, ChooseGroups(ListGroupNames(project)));
+        case IDM_LKF_COMPILER_LIBS: return SelectLibs();
+        case IDM_LKF_DEFAULT_LIBS: return LibraryLines(Installed().libraries.defaults);
+        case IDM_LKF_PROJECT_LIBS: return InsertProjectLibs();
+        case IDM_LKF_SEGMENT: return InsertSegmentDialog(edit);
+        case IDM_LKF_SYMBOL: return InsertSymbolDialog(edit);
+        default: return std::nullopt;
+    }
+}
+
+}  // namespace
+
+bool LoadLkfPopupMenu() {
+    return PopupMenu("LKFPOPUP") != nullptr;
+}
+
+bool LkfPopupCommand(const EditRecord* edit, int id) {
+    const auto lines = LinesToInsert(edit, id);
+    if (lines && edit) {
+        const UndoGroup undo{edit->control};
+        if (!lines->empty()) edit->control.AddText(*lines);
+        SetFocus(edit->control.Handle());
+    }
+    return lines.has_value();
+}
+
+}  // namespace vurl
