@@ -66,6 +66,7 @@ build() {
     case $preset in
         win32) need_packages g++-mingw-w64-i686-posix dpkg-dev && need_scintilla ;;
         win64) need_packages g++-mingw-w64-x86-64-posix dpkg-dev && need_scintilla ;;
+        fuzz) need_packages clang-19 libclang-rt-19-dev ;;
     esac
     if [[ ! -f $out/$preset/build.ninja ]]; then
         cmake -S "$root" --preset "$preset" ${VURL_SCINTILLA_DIR:+"-DVURL_SCINTILLA_DIR=$VURL_SCINTILLA_DIR"} >/dev/null

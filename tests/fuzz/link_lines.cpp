@@ -1,0 +1,27 @@
+#include "build/linkfile/link_lines.h"
+
+#include "build/linkfile/chip_file.h"
+#include "build/linkfile/segment_definition.h"
+#include "build/linkfile/symbol_definition.h"
+#include "tests/fuzz/fuzz.h"
+
+namespace vurl {
+
+void Fuzz(std::string_view input) {
+    for (const auto list : {SegmentInputs, SegmentNamesAndSections, SegmentSpaces, SymbolNames}) list(input);
+    if (const StringList chips = ChipNames(input); !chips.empty())
+        ChipLinkFile(input, chips.back(), "c:\\lib");
+
+    for (const std::string_view line : SplitLines(input)) {
+        if (line.size() < kSegmentKeyword.size()) continue;
+        const ArgumentRange range = FindArguments(line, kSegmentKeyword.size());
+        Require(range.begin <= range.end && range.end <= line.size(), "only the clicked line is rewritten");
+
+        const std::string_view arguments = line.substr(range.begin, range.end - range.begin);
+        IncludedGroupName(arguments);
+        if (const auto symbol = ParseSymbol(arguments)) ComposeSymbol(*symbol);
+        if (const auto segment = ParseSegment(arguments)) ComposeSegment(*segment);
+    }
+}
+
+}  // namespace vurl
