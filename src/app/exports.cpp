@@ -68,7 +68,7 @@ int VurlInfo(const char* text) {
 
 int VurlNumError(const char* format, int number) {
     char text[128];
-    std::snprintf(text, sizeof text, Text(format).data(), number);
+    std::snprintf(text, sizeof text, format ? format : "", number);
     return VurlError(text);
 }
 
