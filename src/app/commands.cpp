@@ -46,7 +46,7 @@ constexpr std::pair<int, int> kAcceleratorCommands[] = {
 };
 
 constexpr CommandHandler kHandlers[] = {
-    BrowserCommand, FrameCommand, EditorCommand, LinkFileCommand, ProjectCommand, SearchCommand,
+    BrowserCommand, BuildCommand, FrameCommand, EditorCommand, LinkFileCommand, ProjectCommand, SearchCommand,
 };
 
 bool DestroyOwnDialog(HWND dialog) {

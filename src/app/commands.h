@@ -16,6 +16,7 @@ bool DispatchCommand(WPARAM wParam, LPARAM lParam);
 using CommandHandler = bool (*)(int id);
 
 bool BrowserCommand(int id);
+bool BuildCommand(int id);
 bool FrameCommand(int id);
 bool EditorCommand(int id);
 bool LinkFileCommand(int id);

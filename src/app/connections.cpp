@@ -1,5 +1,6 @@
 #include "app/connections.h"
 
+#include "build/error_window.h"
 #include "build/linkfile/hot_spots.h"
 #include "editor/call_tips.h"
 #include "editor/edit_commands.h"
@@ -11,6 +12,7 @@
 #include "project/browser/file_properties.h"
 #include "project/file_status.h"
 #include "project/model/current_project.h"
+#include "project/project_store.h"
 
 namespace vurl {
 namespace {
@@ -31,12 +33,17 @@ void ConnectLinkFile() {
     onLkfHotspotClick.Connect(LkfHotspotClick);
 }
 
+void ConnectBuild() {
+    onProjectLoading.Connect(ClearErrors);
+}
+
 }  // namespace
 
 void ConnectAreas() {
     ConnectProject();
     ConnectLinkFile();
     ConnectAnalysis();
+    ConnectBuild();
 }
 
 }  // namespace vurl

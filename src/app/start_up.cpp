@@ -9,6 +9,7 @@
 #include "app/option_files.h"
 #include "base/paths.h"
 #include "base/win/guard.h"
+#include "build/error_window.h"
 #include "build/linkfile/insert_commands.h"
 #include "build/runner/toolchain_queries.h"
 #include "build/tools/file_classes.h"
@@ -72,7 +73,8 @@ bool RegisterClasses() {
     constexpr Step kSteps[] = {
         RegisterEditHostClass,   RegisterEditTabClass,   RegisterEditClasses,  RegisterTabbedClass,
         RegisterTabbedHostClass, RegisterGroup3dClass,   RegisterHexEditClass, RegisterNumEditClass,
-        RegisterOptEditClass,    RegisterSelectBoxClass, RegisterResultPanes,  LoadOptionFiles,
+        RegisterOptEditClass,    RegisterSelectBoxClass, RegisterErrorClass,   RegisterResultPanes,
+        LoadOptionFiles,
     };
     for (const Step step : kSteps) {
         if (!step()) return false;

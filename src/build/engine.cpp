@@ -38,13 +38,6 @@ void RunTools(const std::function<bool(BuildRun&)>& work) {
     VurlSync();
 }
 
-// So that new objects and listings show.
-void UpdateDirectory() {
-    const WaitCursor wait;
-    const ScopedStatus status{LeftStatus, "Updating Directory. Please Wait...."};
-    RelistProjectDirectory();
-}
-
 bool BuildEverything(BuildRun& run, BuildMode mode) {
     ProjectRecord& project = CurrentProject();
     const bool withBuilder = mode == BuildMode::Build;
@@ -59,7 +52,7 @@ bool BuildEverything(BuildRun& run, BuildMode mode) {
 
 void CompileSingleFile(ProjectFile* file, std::string_view path) {
     RunTools([&](BuildRun& run) { return BuildOneSource(run, file, path); });
-    UpdateDirectory();
+    RelistProjectDirectory();
 }
 
 }  // namespace
@@ -67,7 +60,7 @@ void CompileSingleFile(ProjectFile* file, std::string_view path) {
 void BuildProject(BuildMode mode) {
     OfferToSaveEditors();
     RunTools([mode](BuildRun& run) { return UpdateLinkObjectList() && BuildEverything(run, mode); });
-    UpdateDirectory();
+    RelistProjectDirectory();
 }
 
 void RebuildProject() {

@@ -71,6 +71,7 @@ public:
 
         const ErrorCounts counts = CountErrors(lines_);
         ErrorsInBar(counts.errors != 0, counts.warnings != 0);
+        if (counts.Any()) ErrorStatus(ErrorSummary(counts));
         const auto first = std::ranges::find_if(lines_, IsFlagged);
         if (first != lines_.end()) GotoErrorSource(first - lines_.begin());
     }
@@ -116,6 +117,10 @@ private:
     std::optional<size_t> current_;  // nothing when no line counts
 };
 
+HWND CreateErrorWindow(HWND parent, const RECT& rect) {
+    return RowPane::Create(std::make_unique<ErrorPane>(), kErrorClass, "ERRORS", parent, rect);
+}
+
 void OpenErrorsTab(ErrorLines lines) {
     const bool isNew = !ErrorPane::Current();
     CreateTabbedUser(OutputTab::Errors);
@@ -128,11 +133,8 @@ void OpenErrorsTab(ErrorLines lines) {
 }  // namespace
 
 bool RegisterErrorClass() {
+    SetPaneMaker(OutputTab::Errors, CreateErrorWindow);
     return RowPane::RegisterPaneClass(kErrorClass, AppIcon(Icon::ErrorFile));
-}
-
-HWND CreateErrorWindow(HWND parent, const RECT& rect) {
-    return RowPane::Create(std::make_unique<ErrorPane>(), kErrorClass, "ERRORS", parent, rect);
 }
 
 bool ErrorFileHasErrors() {

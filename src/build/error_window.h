@@ -1,14 +1,11 @@
 // The error file as the user sees it: the Errors tab, and the summary in the status bar.
 #pragma once
 
-#include <windows.h>
-
 #include "build/diagnostics.h"
 
 namespace vurl {
 
 [[nodiscard]] bool RegisterErrorClass();
-HWND CreateErrorWindow(HWND parent, const RECT& rect);
 
 // A warning is enough.
 bool ErrorFileHasErrors();

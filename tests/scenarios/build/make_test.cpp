@@ -1,0 +1,190 @@
+#include <gtest/gtest.h>
+
+#include "base/win/files.h"
+#include "resources/progress.h"
+#include "tests/scenarios/build/build_support.h"
+#include "tests/scenarios/driver/editor.h"
+#include "tests/scenarios/driver/tree.h"
+
+namespace vurl::test {
+namespace {
+
+constexpr std::string_view kThreeFiles = "[Files]\n1=main.c\n2=second.c\n3=third.c\n";
+
+TreeItemKind StateOf(Ide& ide, const char* file) {
+    return Tree{ide}.Kind({"Source Files", file});
+}
+
+TEST(Make, BuildsTheSampleAndThenOnlyWhatHasChanged) {
+    Ide ide;
+    const std::string project = ide.CopySample();
+    ide.Write(".Vurl_Groups\\Gone.grp", "");
+    ide.Start(project);
+
+    ide.Run(IDM_BUILD);
+    EXPECT_EQ(ide.Status(StatusPart::Errors), "No Errors");
+    const std::string compile = R"(qcn16 +debug +mods +proto -l -cl"lst" -co"obj" -i"inc" )";
+    const std::string defines = "-dSETPOINT=210 -dTELEMETRY ";
+    const std::string serial = compile + R"(-dBAUD_RATE=19200 "src\drivers\uart.c")";
+    const std::string link =
+        CatStrings("qlnk -l\"", ide.InstallPath("LIB"),
+                   R"(" -l"obj" -o "thermostat.n16" -m "thermostat.map" "thermostat.lkf")");
+    EXPECT_EQ(ScriptCommands(ide),
+              (StringList{R"(qcn16 -ep -cl"lst" -co"obj" -axx -l -i"inc" )" + defines + R"("src\delay.s")",
+                          compile + defines + R"("src\control\filter.c" "src\control\regulator.c")",
+                          compile + defines + R"("src\drivers\relay.c" "src\drivers\sensor.c")", serial,
+                          compile + defines + R"("thermostat_vector.c")",
+                          compile + defines + R"("src\main.c")", link}));
+    EXPECT_TRUE(ide.Read(".Vurl_Temp\\VURLBLD.BAT")
+                    .starts_with("REM       COMMAND FILE BUILT BY VURL \r\nREM       "));
+    EXPECT_TRUE(ide.Exists("thermostat.n16"));
+    EXPECT_TRUE(ide.Exists(".Vurl_Groups\\Drivers.Serial.grp"));
+    EXPECT_FALSE(ide.Exists(".Vurl_Groups\\Gone.grp"));
+    EXPECT_EQ(Tree{ide}.Kind({"Source Files"}), TreeItemKind::SourceFiles);
+
+    ide.Run(IDM_MAKE);
+    EXPECT_EQ(ScriptCommands(ide), StringList{link});
+
+    RemoveFile(ide.Path("obj\\uart.o"));
+    ide.Run(IDM_MAKE);
+    EXPECT_EQ(ScriptCommands(ide), (StringList{serial, link}));
+
+    ide.Run(IDM_REBUILD_ALL);
+    EXPECT_EQ(ScriptCommands(ide).size(), 7u);
+}
+
+TEST(Make, CancelEndsASilentDriverAndKeepsWhatWasCompiled) {
+    Ide ide;
+    ide.Write("second.c", "");
+    ide.Write("third.c", "");
+    ide.Write("third.o", "");
+    ide.Start(WriteSmallProject(ide, CatStrings(kThreeFiles, "[N16 C Compiler]\nCmd=trouble drive\n")));
+
+    ide.Begin(IDM_REBUILD_ALL);
+    const DialogWindow progress = ide.Dialog("Build Project");
+    ide.WaitFor("the third file", [&] { return progress.Item(IDC_PROGRESS_FILE).Text() == "third.c"; });
+    EXPECT_EQ(progress.Item(IDC_PROGRESS_ACTION).Text(), "Compiling");
+    PostMessageA(ide.MainWindow(), WM_COMMAND, IDM_CLOSE_PROJECT, 0);  // must be dropped
+    CancelHangingTool(ide, "Build Project", "BUILD Aborted");
+
+    EXPECT_EQ(StateOf(ide, "second.c"), TreeItemKind::File);
+    EXPECT_EQ(StateOf(ide, "third.c"), TreeItemKind::MarkedFile);
+    EXPECT_EQ(ScriptPrograms(ide), StringList{"trouble"});
+    EXPECT_EQ(ide.Status(StatusPart::Errors), "Stopped");
+}
+
+TEST(Make, GoingOnAfterErrorsLeavesTheFailedFileMarked) {
+    Ide ide;
+    ide.Write("second.c", "#error wrong\n");
+    ide.Write("second.o", "");
+    ide.Write("third.c", "");
+    ide.Write("third.o", "");
+    ide.Start(WriteSmallProject(ide, kThreeFiles));
+
+    ide.Run(IDM_REBUILD_ALL);
+    EXPECT_EQ(StateOf(ide, "main.c"), TreeItemKind::File);
+    EXPECT_EQ(StateOf(ide, "third.c"), TreeItemKind::MarkedFile);
+
+    ide.Run(IDM_DO_NOT_STOP_ON_ERRORS);
+    ide.Run(IDM_MAKE);
+    EXPECT_EQ(ScriptCommands(ide), StringList{R"(qcn16 -wc "second.c" "third.c")"});
+    EXPECT_EQ(StateOf(ide, "second.c"), TreeItemKind::MarkedFile);
+    EXPECT_EQ(StateOf(ide, "third.c"), TreeItemKind::File);
+    EXPECT_EQ(ide.Status(StatusPart::Errors), " 1 Error(s), 0 Warnings(s) ");
+}
+
+TEST(Make, AFailureWithoutADiagnosticStillBarsTheLink) {
+    Ide ide;
+    ide.Write("start.s", "");
+    ide.Start(WriteSmallProject(ide, "[Files]\n1=main.c\n2=start.s\n[N16 Assembler]\nCmd=trouble crash\n"));
+    ide.Run(IDM_DO_NOT_STOP_ON_ERRORS);
+
+    ide.Run(IDM_MAKE);
+    EXPECT_EQ(ScriptPrograms(ide), (StringList{"trouble", "qcn16"}));
+    EXPECT_EQ(ide.Status(StatusPart::Errors), "Stopped");
+
+    RemoveFile(ide.InstallPath("trouble.exe"));
+    ide.Begin(IDM_MAKE);
+    ide.Answer("Create process: trouble crash \"start.s\" failed. Check your compiler installation.");
+    ide.Finish();
+    EXPECT_FALSE(ide.Exists("small.n16"));
+    EXPECT_EQ(ide.Status(StatusPart::Errors), "Stopped");
+}
+
+TEST(Make, ABatchLongerThanACommandLineIsCompiledWhole) {
+    Ide ide;
+    const auto name = [](int number) { return CatStrings(std::string(120, 'x'), number); };
+    std::string files = "[Files]\n1=main.c\n";
+    for (int number = 2; number <= 300; ++number) {
+        ide.Write(name(number) + ".c", "");
+        files += CatStrings(number, '=', name(number), ".c\n");
+    }
+    ide.Start(WriteSmallProject(ide, files));
+    ide.Run(IDM_MAKE);
+    EXPECT_EQ(ScriptPrograms(ide), (StringList{"qcn16", "qcn16", "qlnk"}));
+    EXPECT_EQ(ListDirectory(ide.Path(""), "*.o").size(), 300u);
+}
+
+TEST(Make, AGeneratedFileThatCannotBeWrittenStopsTheBuild) {
+    Ide ide;
+    ide.Start(
+        WriteSmallProject(ide, "[Project]\nVURLREV=4\nIncPath=a;b;c;d;e;f;g;h;i;j;k\n[Groups]\n1=Io\n"));
+    const std::pair<const char*, const char*> cases[] = {
+        {".Vurl_Temp\\VURLBLD.BAT", "Can't Access File: .Vurl_Temp\\VURLBLD.BAT in Project directory. "},
+        {".Vurl_Temp\\paths.inc", "Can't Open Include List file: .Vurl_Temp\\paths.inc"},
+        {".Vurl_Groups\\Io.grp", "Can't Create Group file for Group: Io Coammand .Vurl_Groups\\Io.grp"},
+    };
+    for (const auto& [file, message] : cases) {
+        ASSERT_TRUE(MakeDirectoryPath(ide.Path(file)));
+        ide.Begin(IDM_MAKE);
+        ide.Answer(message);
+        ide.Finish();
+        EXPECT_FALSE(ide.Exists("small.n16")) << file;
+        RemoveDirectoryA(ide.Path(file).c_str());
+    }
+    ide.Run(IDM_MAKE);
+    EXPECT_TRUE(ide.Exists("small.n16"));
+}
+
+TEST(Make, CompileFileAndTheLinkCommandRunByThemselves) {
+    Ide ide;
+    ide.Start(WriteSmallProject(ide));
+    ide.Begin(IDM_COMPILE_FILE);
+    ide.Answer("No File to Compile");
+
+    ide.Run(IDM_LINK);
+    EXPECT_EQ(ide.Status(StatusPart::Errors), " 1 Error(s), 0 Warnings(s) ") << "main.o is missing";
+
+    Editors{ide}.Open("main.c");
+    ide.Run(IDM_COMPILE_FILE);
+    EXPECT_EQ(ScriptCommands(ide), StringList{"qcn16 \"main.c\""});
+    EXPECT_EQ(StateOf(ide, "main.c"), TreeItemKind::File);
+    ide.Run(IDM_LINK);
+    EXPECT_TRUE(ide.Exists("small.n16"));
+    EXPECT_EQ(ide.Status(StatusPart::Errors), "No Errors");
+
+    RemoveFile(ide.InstallPath("qlnk.exe"));
+    ide.Begin(IDM_LINK);
+    ide.Answer("Create process: qlnk ");
+    ide.Finish();
+    EXPECT_EQ(ide.Status(StatusPart::Errors), "Stopped");
+}
+
+TEST(Make, ALibraryIsBuiltByTheLibrarian) {
+    Ide ide;
+    ide.Start(WriteSmallProject(
+        ide, "[Project]\nType=LIBRARY\nVURLREV=4\nExecName=small.lib\n[Librarian]\nCreate=YES\n"));
+    ide.Run(IDM_MAKE);
+    EXPECT_EQ(ScriptCommands(ide).back(), R"(qlib -em -c -e -i .Vurl_Temp\filelist.dat "small.lib")");
+    EXPECT_TRUE(ide.Exists("small.lib"));
+
+    RemoveFile(ide.Path("small.lib"));
+    ASSERT_TRUE(MakeDirectoryPath(ide.Path("small.lib")));
+    ide.Begin(IDM_MAKE);
+    ide.Answer("Librarian Failed !!!!!! ");
+    ide.Finish();
+    EXPECT_EQ(Editors{ide}.ActiveTab(), "Librarion Errors (read only)");
+}
+
+}  // namespace
+}  // namespace vurl::test

@@ -1,0 +1,63 @@
+// A tool that misbehaves on request.
+//
+//   trouble hang        starts a second program that hangs too, leaves its id in "child.id", and waits
+//   trouble crash       ends with an access violation's exit code, without a word
+//   trouble flood N     writes N numbered lines to standard output, and "end" to standard error
+//   trouble drive ...   a compiler driver that makes objects, and hangs at a source named "third.c"
+
+#include <windows.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace {
+
+void WriteText(const std::string& path, const std::string& text) {
+    if (std::FILE* file = std::fopen(path.c_str(), "w")) {
+        std::fputs(text.c_str(), file);
+        std::fclose(file);
+    }
+}
+
+void Hang() {
+    char command[] = "trouble sleep";
+    STARTUPINFOA startup{.cb = sizeof startup};
+    PROCESS_INFORMATION child{};
+    CreateProcessA(nullptr, command, nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup, &child);
+    WriteText("child.tmp", std::to_string(child.dwProcessId));
+    MoveFileA("child.tmp", "child.id");
+    Sleep(INFINITE);
+}
+
+void Flood(int lines) {
+    for (int line = 0; line < lines; ++line) std::printf("%d\n", line);
+    std::fflush(stdout);
+    std::fputs("end", stderr);
+}
+
+void Drive(std::span<char*> arguments) {
+    HWND window = nullptr;
+    UINT message = 0;
+    for (const std::string argument : arguments) {
+        if (argument.starts_with("-wa")) window = reinterpret_cast<HWND>(std::stoll(argument.substr(3)));
+        if (argument.starts_with("-wb")) message = std::stoi(argument.substr(3));
+        if (!argument.ends_with(".c")) continue;
+        if (argument.ends_with("third.c")) Hang();
+        WriteText(argument.substr(0, argument.size() - 1) + 'o', "");
+        PostMessageA(window, message, 0, 0);
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::string_view mode = argc > 1 ? argv[1] : "";
+    if (mode == "sleep") Sleep(INFINITE);
+    if (mode == "hang") Hang();
+    if (mode == "crash") ExitProcess(EXCEPTION_ACCESS_VIOLATION);
+    if (mode == "flood") Flood(std::atoi(argv[2]));
+    if (mode == "drive") Drive({argv, argv + argc});
+}
