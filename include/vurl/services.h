@@ -78,6 +78,8 @@ void __cdecl SetActiveEdit(HWND editor);
 int __cdecl SaveEditCheck(void);
 /* Reloads the editors whose files have changed. */
 void __cdecl VurlSync(void);
+/* A printer's abort procedure: it keeps the windows alive, and returns FALSE after Cancel. */
+BOOL CALLBACK PrintAbort(HDC printer, int code);
 /* The folder of the lexer plug-ins, without a trailing backslash. */
 const char* __cdecl GetLexersDirectory(void);
 

@@ -5,6 +5,7 @@
 #include "editor/edit_commands.h"
 #include "editor/edit_files.h"
 #include "editor/edit_tabs.h"
+#include "editor/printing.h"
 #include "frame/message_boxes.h"
 #include "resources/commands.h"
 
@@ -28,6 +29,9 @@ bool EditorCommand(int id) {
             }
             break;
         case IDM_SAVE_ALL: SaveAllEdits(); break;
+        case IDM_PRINT:
+            if (const EditRecord* edit = ActiveEditOr("No File to Print")) PrintEditFile(*edit);
+            break;
         case IDM_CLOSE: CloseCurrentEdit(); break;
         case IDM_CLOSE_ALL: CloseAllEdits(); break;
         case IDM_CLOSE_OTHERS: CloseOtherEdits(GetActiveEdit()); break;

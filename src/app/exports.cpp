@@ -11,6 +11,7 @@
 #include "editor/edit_files.h"
 #include "editor/edit_tabs.h"
 #include "editor/editor_style.h"
+#include "editor/printing.h"
 #include "frame/message_boxes.h"
 #include "frame/options.h"
 #include "frame/output_pane.h"
@@ -193,6 +194,10 @@ int SaveEditCheck() {
 
 void VurlSync() {
     Guard(vurl::VurlSync);
+}
+
+BOOL CALLBACK PrintAbort(HDC, int) {
+    return Guard(vurl::PrintAbort);
 }
 
 const char* GetLexersDirectory() {

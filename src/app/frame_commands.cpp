@@ -5,10 +5,12 @@
 #include "app/commands.h"
 #include "build/runner/toolchain_queries.h"
 #include "editor/editor_style.h"
+#include "editor/tab_width_dialog.h"
 #include "frame/about_dialog.h"
 #include "frame/directory_dialogs.h"
 #include "frame/help.h"
 #include "frame/host.h"
+#include "frame/key_bindings.h"
 #include "frame/main_window.h"
 #include "frame/message_boxes.h"
 #include "frame/options.h"
@@ -70,7 +72,10 @@ bool RunColorCommand(int id) {
 }  // namespace
 
 bool SaveUserConfig() {
-    return UpdateUserConfig([](Profile& config) { WriteUserConfig(config); });
+    return UpdateUserConfig([](Profile& config) {
+        WriteUserConfig(config);
+        SaveKeyBindings(config);
+    });
 }
 
 bool FrameCommand(int id) {
@@ -85,6 +90,8 @@ bool FrameCommand(int id) {
         case IDM_FONT:
             if (ChooseSourceFont()) RestyleAllEdits();
             break;
+        case IDM_TAB_WIDTH: EditTabWidth(); break;
+        case IDM_KEY_BINDING: KeyBindingDialog(); break;
         case IDM_ABOUT: ShowAboutDialog(GetCompilerVersion()); break;
         case IDM_HELP_VURL: ShowHtmlHelp(MainWindow(), "VURLUSE.CHM"); break;
         case IDM_HELP_C: ShowHtmlHelp(MainWindow(), "QHELP.CHM"); break;

@@ -1,9 +1,11 @@
 #include "app/main_window_proc.h"
 
 #include "app/commands.h"
+#include "app/function_keys.h"
 #include "base/win/window.h"
 #include "editor/edit_closing.h"
 #include "editor/edit_commands.h"
+#include "frame/key_bindings.h"
 #include "frame/main_window.h"
 #include "frame/options.h"
 #include "frame/status_bar.h"
@@ -83,6 +85,7 @@ LRESULT MainWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
             if (reinterpret_cast<HMENU>(wParam) == MainMenu()) OnInitMenu();
             break;
         case WM_MENUSELECT: OnMenuSelect(wParam, reinterpret_cast<HMENU>(lParam)); break;
+        case FunctionKeyMessage: DoFunctionKey(wParam); return 0;
         default: break;
     }
     return DefWindowProcA(window, message, wParam, lParam);

@@ -19,6 +19,7 @@
 #include "editor/edit_window.h"
 #include "editor/tab_strip.h"
 #include "frame/custom_controls.h"
+#include "frame/key_bindings.h"
 #include "frame/main_window.h"
 #include "frame/message_boxes.h"
 #include "frame/options.h"
@@ -110,6 +111,7 @@ void LoadConfiguration() {
     CreateStatusBar();
 
     SplashStatus("Get Key Bindings");
+    LoadKeyBindings();
 }
 
 // Returns how the window is to be shown.
