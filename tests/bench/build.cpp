@@ -1,0 +1,127 @@
+// A Make with nothing to do against reading the project once, and a long error file against a short one.
+
+#include <chrono>
+
+#include "base/win/files.h"
+#include "tests/bench/bench.h"
+#include "tests/scenarios/driver/ide.h"
+
+namespace vurl::test {
+namespace {
+
+constexpr int kHeaders = 100;
+constexpr int kIncludesInSource = 8;
+constexpr int kFilesInGroup = 100;
+
+using Clock = std::chrono::steady_clock;
+
+Clock::time_point linkStart;
+
+LRESULT CALLBACK WatchForLink(int code, WPARAM wParam, LPARAM lParam) {
+    const auto& call = *reinterpret_cast<const CWPSTRUCT*>(lParam);
+    if (call.message == WM_SETTEXT &&
+        std::string_view{reinterpret_cast<const char*>(call.lParam)}.starts_with("qlnk "))
+        linkStart = Clock::now();
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+std::string HeaderName(int number) {
+    return CatStrings("header", number % kHeaders, ".h");
+}
+
+std::string SourceBase(int number) {
+    return CatStrings("src\\", number / kFilesInGroup, "\\file", number);
+}
+
+std::string Filler(int lines) {
+    std::string text;
+    for (int line = 0; line < lines; ++line) text += CatStrings("extern int sensor_value_", line, ";\r\n");
+    return text;
+}
+
+std::string WriteBuiltProject(const Ide& ide, int files) {
+    Profile project{"[Project]\nVURLREV=4\nIncPath=inc\n[Linker]\nInCmd=big.lkf\n"};
+    ide.Write("big.lkf", "");
+    const std::string filler = Filler(200);
+    for (int header = 0; header < kHeaders; ++header) ide.Write("inc\\" + HeaderName(header), filler);
+    for (int file = 0; file < files; ++file) {
+        std::string includes;
+        for (int n = 0; n < kIncludesInSource; ++n)
+            includes += "#include \"" + HeaderName(file + n) + "\"\r\n";
+        ide.Write(SourceBase(file) + ".c", includes + filler);
+        ide.Write(SourceBase(file) + ".o", "");
+
+        const int group = file / kFilesInGroup + 1;
+        project.Write("Groups", CatStrings(group), CatStrings("Group", 1000 + group));
+        project.Write(CatStrings("GROUP", group, "FILES"), CatStrings(file % kFilesInGroup + 1),
+                      SourceBase(file) + ".c");
+    }
+    ide.Write("big.prjn16", project.Text());
+    return ide.Path("big.prjn16");
+}
+
+void ReadProjectOnce(int files) {
+    const auto read = [](const std::string& path) {
+        if (!ModificationTime(path) || !ReadWholeFile(path)) Fail("cannot read " + path);
+    };
+    for (int header = 0; header < kHeaders; ++header) read("inc\\" + HeaderName(header));
+    for (int file = 0; file < files; ++file) {
+        read(SourceBase(file) + ".c");
+        if (!ModificationTime(SourceBase(file) + ".o")) Fail("an object is missing");
+    }
+}
+
+// From the command until the progress dialog is given the linker's command line.
+double TimeToLink(Ide& ide) {
+    Clock::time_point start;
+    ide.Do([&, window = ide.MainWindow()] {
+        const HHOOK hook = SetWindowsHookExA(WH_CALLWNDPROC, WatchForLink, nullptr, GetCurrentThreadId());
+        start = Clock::now();
+        SendMessageA(window, WM_COMMAND, IDM_MAKE, 0);
+        UnhookWindowsHookEx(hook);
+    });
+    if (linkStart < start || Contains(ide.Read(".Vurl_Temp\\VURLBLD.BAT"), "qcn16"))
+        Fail("the Make did more than link");
+    return std::chrono::duration<double, std::milli>(linkStart - start).count();
+}
+
+template <int kFiles>
+void NoopMake() {
+    Ide ide;
+    ide.Start(WriteBuiltProject(ide, kFiles));
+    Compare(
+        CatStrings("noop-make-", kFiles), [&] { return TimeToLink(ide); },
+        [] { return Time([] { ReadProjectOnce(kFiles); }); });
+}
+
+double TimeToShowErrors(Ide& ide, int lines) {
+    std::string text;
+    for (int line = 0; line < lines; ++line)
+        text += CatStrings("#error qcn16 main.c:", line + 1, "(4+6) sensor_value_", line, " undefined\r\n");
+    ide.Write(".Vurl_Temp\\VURL.ERR", text);
+    double time = 0;
+    ide.Do([&, window = ide.MainWindow()] {
+        time = Time([&] { SendMessageA(window, WM_COMMAND, IDM_SHOW_OUTPUT_PANE, 0); });
+    });
+    if (!Contains(ide.Status(StatusPart::Errors), CatStrings(' ', lines, " Error")))
+        Fail("lines are missing");
+    return time;
+}
+
+// Linear growth gives a ratio of 1 or less.
+void LoadErrors() {
+    Ide ide;
+    ide.Write("main.c", Filler(10));
+    ide.Start();
+    ChangeToDirectory(ide.Path(""));
+    Compare(
+        "load-errors", [&] { return TimeToShowErrors(ide, 100'000); },
+        [&] { return 10 * TimeToShowErrors(ide, 10'000); });
+}
+
+const BenchCase kNoopMake1000{"noop-make-1000", NoopMake<1000>};
+const BenchCase kNoopMake5000{"noop-make-5000", NoopMake<5000>};
+const BenchCase kLoadErrors{"load-errors", LoadErrors};
+
+}  // namespace
+}  // namespace vurl::test
