@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "base/win/window.h"
 #include "tests/scenarios/driver/ide.h"
 
@@ -55,6 +57,29 @@ const DialogWindow& DialogWindow::Select(int id, std::string_view entry) const {
     const auto index = List(id).Find(entry);
     if (!index) Fail(CatStrings("list ", id, " has no entry \"", entry, "\""));
     return Select(id, *index);
+}
+
+StringList DialogWindow::PageTitles() const {
+    const HWND tabs = PropSheet_GetTabControl(window_);
+    StringList titles;
+    for (int index = 0; index < TabCtrl_GetItemCount(tabs); ++index) {
+        char title[MAX_PATH] = "";
+        TCITEMA item{.mask = TCIF_TEXT, .pszText = title, .cchTextMax = MAX_PATH};
+        SendPointer(tabs, TCM_GETITEMA, index, &item);
+        titles.push_back(title);
+    }
+    return titles;
+}
+
+DialogWindow DialogWindow::Page(std::string_view title) const {
+    if (!title.empty()) {
+        const StringList titles = PageTitles();
+        const auto found = std::ranges::find(titles, title);
+        if (found == titles.end()) Fail(CatStrings('"', WindowText(window_), "\" has no page ", title));
+        SendMessageA(window_, PSM_SETCURSEL, found - titles.begin(), 0);
+        ide_->Screenshot(CatStrings(WindowText(window_), ' ', title), window_);
+    }
+    return {*ide_, PropSheet_GetCurrentPageHwnd(window_)};
 }
 
 void DialogWindow::Press(int id) const {

@@ -49,6 +49,10 @@ public:
     const DialogWindow& Select(int id, int index) const;
     const DialogWindow& Select(int id, std::string_view entry) const;
 
+    // For a property sheet: its pages, and the one in front after turning to that title, if any.
+    StringList PageTitles() const;
+    DialogWindow Page(std::string_view title = {}) const;
+
     // Returns at once, for a button that opens something.
     void Press(int id) const;
     // Presses a button and waits until the dialog is gone.
