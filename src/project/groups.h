@@ -7,6 +7,9 @@
 
 namespace vurl {
 
+// The group of a target's vector file, which the user can neither rename nor remove.
+bool IsImplicitGroup(const ProjectGroup& group);
+
 // A group without a name yet, under a group or for null at the top level. Its label is edited at once.
 void NewGroup(ProjectGroup* parent);
 // Starts the editing of its label.
@@ -17,7 +20,7 @@ void RenameGroup(ProjectGroup& group);
 
 // With its sub-groups and all their files. The records are gone afterwards.
 void RemoveGroup(ProjectGroup& group);
-// Also removes the group of the vector file, which the user may not.
+// Also removes the implicit group.
 void RemoveGroupQuiet(ProjectGroup& group);
 
 }  // namespace vurl

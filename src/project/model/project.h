@@ -148,6 +148,12 @@ ProjectFile& InsertProjectFile(ProjectRecord& project, ProjectGroup* group, std:
 // A new group with its overrides, in front of the first sibling whose name is greater.
 ProjectGroup& InsertGroupSorted(ProjectRecord& project, ProjectGroup* parent, std::string name);
 
+// Takes that very record out of its list, and destroys it.
+template <typename Record>
+void EraseRecord(std::list<Record>& records, const Record& record) {
+    records.remove_if([address = &record](const Record& other) { return &other == address; });
+}
+
 // The whole path, or only the file name when names are abbreviated.
 std::string DisplayName(std::string_view path, bool abbreviate);
 

@@ -1,0 +1,70 @@
+#include "project/groups.h"
+
+#include "frame/message_boxes.h"
+#include "project/browser/file_view.h"
+#include "project/file_status.h"
+#include "project/model/current_project.h"
+#include "project/model/group_names.h"
+#include "project/targets/generated_files.h"
+
+namespace vurl {
+namespace {
+
+std::list<ProjectGroup>& Siblings(const ProjectGroup& group) {
+    return GroupsUnder(CurrentProject(), group.parent);
+}
+
+}  // namespace
+
+bool IsImplicitGroup(const ProjectGroup& group) {
+    return CurrentProject().target && !group.parent && group.name == kVectorGroup;
+}
+
+void NewGroup(ProjectGroup* parent) {
+    ProjectGroup& group = InsertGroupSorted(CurrentProject(), parent, "");
+    AddGroupToTree(group);
+    EditGroupLabel(group);
+    SetProjectModified();
+}
+
+void RenameGroup(ProjectGroup& group) {
+    if (IsImplicitGroup(group)) {
+        VurlError("Can't Rename Implicit Group");
+    } else {
+        EditGroupLabel(group);
+    }
+}
+
+bool SetGroupName(ProjectGroup& group, std::string_view name) {
+    if (const auto complaint = GroupNameComplaint(CurrentProject(), group, name)) {
+        VurlError(*complaint);
+        return false;
+    }
+    if (name == group.name) return true;
+
+    const FileViewBatch batch;
+    RemoveGroupItems(group);
+    group.name = name;
+    Siblings(group).sort([](const ProjectGroup& a, const ProjectGroup& b) { return a.name < b.name; });
+    AddGroupToTree(group);
+    SetProjectModified();
+    return true;
+}
+
+void RemoveGroup(ProjectGroup& group) {
+    if (IsImplicitGroup(group)) {
+        VurlError("Can't Remove Implict Group");
+    } else {
+        RemoveGroupQuiet(group);
+    }
+}
+
+void RemoveGroupQuiet(ProjectGroup& group) {
+    const bool hadFiles = !AllFiles(group).empty();
+    RemoveGroupItems(group);
+    EraseRecord(Siblings(group), group);
+    SetProjectModified();
+    if (hadFiles) UpdateLinkObjectList();
+}
+
+}  // namespace vurl

@@ -1,0 +1,87 @@
+#include "project/model/group_names.h"
+
+#include <algorithm>
+#include <string>
+#include <unordered_set>
+
+namespace vurl {
+namespace {
+
+constexpr std::string_view kIllegalName = "Illegal Name for File Group";
+
+// Windows takes these for devices, whatever follows the first point of a file's name.
+bool IsDeviceName(std::string_view name) {
+    const std::string lower = LowerCase(name);
+    const bool numbered = lower.size() == 4 && lower[3] >= '1' && lower[3] <= '9';
+    return lower == "con" || lower == "prn" || lower == "aux" || lower == "nul" ||
+           (numbered && (lower.starts_with("com") || lower.starts_with("lpt")));
+}
+
+// The name becomes a part of the project file's sections and keys, and of the group file's name.
+bool CanBeStored(std::string_view name) {
+    return name.find_first_of("[]=/*?\"<>|") == name.npos && !name.starts_with(';') && !name.ends_with(' ') &&
+           std::ranges::none_of(name, [](char c) { return c != ' ' && IsBlankOrControl(c); });
+}
+
+// What a group is called in the project file, and in the name of its group file, once another
+// group has a new name.
+class NamesAfterRenaming {
+public:
+    NamesAfterRenaming(const ProjectGroup& renamed, std::string_view name) : renamed_(renamed), name_(name) {}
+
+    bool Changes(const ProjectGroup& group) const {
+        return &group == &renamed_ || (group.parent && Changes(*group.parent));
+    }
+    std::string Prefix(const ProjectGroup& group) const { return LowerCase(Joined(group, "")); }
+    std::string FileStem(const ProjectGroup& group) const { return Joined(group, "."); }
+
+private:
+    std::string Joined(const ProjectGroup& group, std::string_view separator) const {
+        const std::string_view own = &group == &renamed_ ? name_ : group.name;
+        return group.parent ? CatStrings(Joined(*group.parent, separator), separator, own) : std::string{own};
+    }
+
+    const ProjectGroup& renamed_;
+    std::string_view name_;
+};
+
+bool GroupFilesFit(const ProjectRecord& project, const NamesAfterRenaming& names) {
+    constexpr size_t kLongestPath = 259;
+    const size_t around = CatStrings(project.directory, '\\', kGroupsFolder, "\\.grp").size();
+    return std::ranges::none_of(AllGroups(project), [&](const ProjectGroup* group) {
+        return names.Changes(*group) && around + names.FileStem(*group).size() > kLongestPath;
+    });
+}
+
+// The project file runs the names of a group's ancestors together and ignores their case, so "B"
+// inside "A" is stored under the same prefix as "ab".
+bool Collides(const ProjectRecord& project, const NamesAfterRenaming& names) {
+    const std::vector<const ProjectGroup*> groups = AllGroups(project);
+    std::unordered_set<std::string> taken;
+    for (const ProjectGroup* group : groups) {
+        if (!names.Changes(*group)) taken.insert(names.Prefix(*group));
+    }
+    return std::ranges::any_of(groups, [&](const ProjectGroup* group) {
+        return names.Changes(*group) && taken.contains(names.Prefix(*group));
+    });
+}
+
+}  // namespace
+
+std::optional<std::string_view> GroupNameComplaint(const ProjectRecord& project, const ProjectGroup& group,
+                                                   std::string_view name) {
+    if (name.empty()) return kIllegalName;
+    // Whatever name a project file gave it, a group may keep.
+    if (name == group.name) return std::nullopt;
+    if (name.starts_with(' ')) return "Illegal Name for File Group (can't start with white space)";
+    if (std::ranges::none_of(name, IsGraphic)) return "Illegal Name for File Group (All Whites)";
+    if (name.find_first_of(":\\.") != name.npos) return "Illegal character (\\ or .)in Name for File Group";
+
+    const NamesAfterRenaming names{group, name};
+    if (!CanBeStored(name) || (!group.parent && IsDeviceName(name)) || !GroupFilesFit(project, names))
+        return kIllegalName;
+    if (Collides(project, names)) return "Duplicate Name for File Group";
+    return std::nullopt;
+}
+
+}  // namespace vurl

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "project/model/project.h"
+
+namespace vurl {
+
+// Why a group of the project cannot have that name, in words for the user; nothing when it can.
+std::optional<std::string_view> GroupNameComplaint(const ProjectRecord& project, const ProjectGroup& group,
+                                                   std::string_view name);
+
+}  // namespace vurl
