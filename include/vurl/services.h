@@ -87,6 +87,9 @@ const char* __cdecl GetLexersDirectory(void);
 
 /* NULL while no project is open. Good until the project or its directory changes. */
 const char* __cdecl VurlProjDir(void);
+/* Has a source rebuilt whatever the dates say. The item is its HTREEITEM in the File View; any
+   other is ignored. */
+void __cdecl MarkFile(HANDLE item);
 
 #ifdef __cplusplus
 }

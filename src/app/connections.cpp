@@ -19,6 +19,7 @@ namespace {
 
 void ConnectProject() {
     onFileSaved.Connect(MarkSavedFileInProject);
+    onProjectLoading.Connect(ClearErrors);
     onShowEditProperties.Connect(ShowEditProperties);
 }
 

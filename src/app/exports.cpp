@@ -17,6 +17,8 @@
 #include "frame/output_pane.h"
 #include "frame/status_bar.h"
 #include "frame/toolbar.h"
+#include "project/browser/record_items.h"
+#include "project/file_status.h"
 #include "project/model/current_project.h"
 #include "vurl/services.h"
 
@@ -202,6 +204,13 @@ BOOL CALLBACK PrintAbort(HDC, int) {
 
 const char* GetLexersDirectory() {
     return Guard([] { return vurl::GetLexersDirectory().c_str(); });
+}
+
+void MarkFile(HANDLE item) {
+    Guard([=] {
+        if (vurl::ProjectFile* file = vurl::FindFileByItem(static_cast<HTREEITEM>(item)))
+            vurl::MarkFile(*file);
+    });
 }
 
 const char* VurlProjDir() {

@@ -52,6 +52,7 @@ void OnDestroy() {
 
 void OnInitMenu() {
     UpdateEditMenu();
+    EnableProjectFileItems();
 }
 
 void OnMenuSelect(WPARAM item, HMENU menu) {

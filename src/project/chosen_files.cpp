@@ -18,7 +18,7 @@ StringList AskFilesToAdd(HWND owner, FileFilters filters, std::string title) {
     return paths;
 }
 
-std::string FileIdentity(std::string_view path) {
+std::string ComparablePath(std::string_view path) {
     return LowerCase(FullPath(CurrentProject().directory, path));
 }
 

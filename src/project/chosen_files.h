@@ -15,6 +15,6 @@ namespace vurl {
 StringList AskFilesToAdd(HWND owner, FileFilters filters, std::string title = "Add File");
 
 // The same for every spelling of one file's path.
-std::string FileIdentity(std::string_view path);
+std::string ComparablePath(std::string_view path);
 
 }  // namespace vurl

@@ -31,6 +31,7 @@ void CleanProject(CleanChoice what) {
             UpdateFileItem(*file);
         }
     }
+    UpdateAllFileItems();
 }
 
 }  // namespace vurl

@@ -14,7 +14,7 @@ namespace {
 void AddDocuments(HWND owner, ProjectScope& scope, std::string_view duplicateText = " Already in Project") {
     StringList& documents = scope.documents;
     for (const std::string& path : AskFilesToAdd(owner, {{"Any Files(*.*)", "*.*"}})) {
-        if (std::ranges::find(documents, FileIdentity(path), FileIdentity) != documents.end()) {
+        if (std::ranges::find(documents, ComparablePath(path), ComparablePath) != documents.end()) {
             VurlMultError("File: ", path, duplicateText);
             continue;
         }

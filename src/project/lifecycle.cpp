@@ -69,8 +69,14 @@ void AnnounceProject() {
     AddRecentProject(CurrentProject().filePath);
     RefreshRecentProjectsMenu();
     EnableProjectItems();
-    CreateProjectBrowser();
     onProjectOpened();
+}
+
+void ShowProjectTips() {
+    const StringList& documents = CurrentProject().documents;
+    const auto tips = std::ranges::find_if(
+        documents, [](const std::string& path) { return LowerCase(path).ends_with("startup.tip"); });
+    if (tips != documents.end()) OpenEditFile("Tips for Project", *tips);
 }
 
 void OfferToUpdateRevision(ProjectRecord& project) {
@@ -123,6 +129,7 @@ void StartProject(std::unique_ptr<ProjectRecord> made) {
     AnnounceProject();
     if (project.target && project.target->vectorsAutomatic) GenerateVectorFile(project, true);
     GenerateAutomaticLinkFile();
+    CreateProjectBrowser();
 }
 
 void LoadDataBase() {
@@ -142,6 +149,8 @@ bool OpenProject(std::string_view path) {
     if (!ReadProjectFile(FullPath(path))) return false;
     SetProjectModified(false);
     AnnounceProject();
+    CreateProjectBrowser();
+    ShowProjectTips();
     OfferToUpdateRevision(CurrentProject());
     LoadDataBase();
     DeleteLinkTemps();

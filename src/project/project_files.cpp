@@ -29,10 +29,10 @@ constexpr std::string_view kAlreadyThere = " Already in Project";
 class FileAdder {
 public:
     FileAdder() {
-        for (const ProjectFile* file : AllFiles(CurrentProject())) known_.insert(FileIdentity(file->path));
+        for (const ProjectFile* file : AllFiles(CurrentProject())) known_.insert(ComparablePath(file->path));
     }
 
-    bool Has(std::string_view path) const { return known_.contains(FileIdentity(path)); }
+    bool Has(std::string_view path) const { return known_.contains(ComparablePath(path)); }
 
     void AddSorted(ProjectGroup* group, const std::string& path) {
         Admit(InsertProjectFile(CurrentProject(), group, path), true);
@@ -47,7 +47,7 @@ public:
 
 private:
     void Admit(ProjectFile& file, bool abbreviate) {
-        known_.insert(FileIdentity(file.path));
+        known_.insert(ComparablePath(file.path));
         file.displayName = DisplayName(file.path, abbreviate);
         check_.Refresh(file);
         SetProjectModified();
@@ -115,9 +115,9 @@ FileFilters LibraryFilter() {
 
 void AddListNodes(const StringList& paths, std::list<ProjectListNode>& nodes, std::string_view what,
                   void (*addItem)(ProjectListNode&)) {
-    const auto identity = [](const ProjectListNode& node) { return FileIdentity(node.path); };
+    const auto comparable = [](const ProjectListNode& node) { return ComparablePath(node.path); };
     for (const std::string& path : paths) {
-        if (std::ranges::find(nodes, FileIdentity(path), identity) != nodes.end()) {
+        if (std::ranges::find(nodes, ComparablePath(path), comparable) != nodes.end()) {
             VurlMultError(what, path, kAlreadyThere);
             continue;
         }

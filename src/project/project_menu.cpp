@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "editor/edit_tabs.h"
 #include "frame/main_window.h"
 #include "frame/toolbar.h"
 #include "frame/user_config.h"
@@ -16,21 +17,10 @@ constexpr char kRecentSection[] = "Projects";
 constexpr size_t kMostRecentProjects = IDM_RECENT_LAST - IDM_RECENT_FIRST + 1;
 
 constexpr int kProjectItems[] = {
-    IDM_SAVE_PROJECT,
-    IDM_SAVE_PROJECT_AS,
-    IDM_CLEAN_PROJECT,
-    IDM_CLEAN_ANALYSIS,
-    IDM_WORKING_DIRECTORY,
-    IDM_PREPROCESS_ASSEMBLER,
-    IDM_ADD_FILE,
-    IDM_DEPENDENCIES,
-    IDM_CLOSE_PROJECT,
-    IDM_COMPILE_FILE,
-    IDM_MAKE,
-    IDM_BUILD,
+    IDM_SAVE_PROJECT,      IDM_SAVE_PROJECT_AS,      IDM_CLEAN_PROJECT, IDM_CLEAN_ANALYSIS,
+    IDM_WORKING_DIRECTORY, IDM_PREPROCESS_ASSEMBLER, IDM_ADD_FILE,      IDM_DEPENDENCIES,
+    IDM_CLOSE_PROJECT,     IDM_COMPILE_FILE,         IDM_MAKE,          IDM_BUILD,
     IDM_REBUILD_ALL,
-    IDM_ADD_TO_PROJECT,
-    IDM_REMOVE_FROM_PROJECT,
 };
 
 bool recentProjectsListed;
@@ -62,6 +52,12 @@ void EnableProjectItems() {
     EnableCommand(MainMenu(), IDM_CREATE_LINK_FILE, true);
     if (CurrentProject().target) GrayCreateCommandFile();
     EnableProjectTools();
+}
+
+void EnableProjectFileItems() {
+    for (const int id : {IDM_ADD_TO_PROJECT, IDM_REMOVE_FROM_PROJECT}) {
+        EnableCommand(MainMenu(), id, GetActiveEdit() != nullptr);
+    }
 }
 
 void EnableProjectTools() {

@@ -8,6 +8,8 @@ namespace vurl {
 
 // Enables what needs a project while one is open, and grays it otherwise.
 void EnableProjectItems();
+// Add to Project and Remove From Project need an editor.
+void EnableProjectFileItems();
 // The two debuggers and the external command can run when the project names them.
 void EnableProjectTools();
 

@@ -1,0 +1,3 @@
+vurl_unit_tests(browser
+    project/model/group_names_test.cpp
+)
