@@ -1,5 +1,6 @@
 #include "app/connections.h"
 
+#include "app/tree_commands.h"
 #include "build/error_window.h"
 #include "build/linkfile/hot_spots.h"
 #include "editor/call_tips.h"
@@ -7,9 +8,12 @@
 #include "editor/edit_files.h"
 #include "editor/edit_host.h"
 #include "editor/edit_window.h"
+#include "frame/directory_dialogs.h"
 #include "project/analysis/definitions.h"
 #include "project/analysis/symbol_lookup.h"
+#include "project/browser/directory_items.h"
 #include "project/browser/file_properties.h"
+#include "project/browser/tree_host.h"
 #include "project/file_status.h"
 #include "project/model/current_project.h"
 #include "project/project_store.h"
@@ -19,6 +23,7 @@ namespace {
 
 void ConnectProject() {
     onFileSaved.Connect(MarkSavedFileInProject);
+    onWorkingDirectorySet.Connect(SetProjectDirectory);
     onProjectLoading.Connect(ClearErrors);
     onShowEditProperties.Connect(ShowEditProperties);
 }
@@ -38,6 +43,11 @@ void ConnectBuild() {
     onProjectLoading.Connect(ClearErrors);
 }
 
+void ConnectBrowser() {
+    onTreeCommand.Connect(TreeCommand);
+    onEditTreeItem.Connect(EditTreeItem);
+}
+
 }  // namespace
 
 void ConnectAreas() {
@@ -45,6 +55,7 @@ void ConnectAreas() {
     ConnectLinkFile();
     ConnectAnalysis();
     ConnectBuild();
+    ConnectBrowser();
 }
 
 }  // namespace vurl

@@ -5,6 +5,7 @@
 #include "base/win/files.h"
 #include "base/win/guard.h"
 #include "frame/main_window.h"
+#include "project/browser/label_editing.h"
 
 namespace vurl {
 namespace {
@@ -14,7 +15,8 @@ int RunMessageLoop() {
     MSG message{};
     while (GetMessageA(&message, nullptr, 0, 0) > 0) {
         Guard([&] {
-            if (!TranslateAcceleratorA(MainWindow(), accelerators, &message)) {
+            if (IsLabelEditBox(message.hwnd) ||
+                !TranslateAcceleratorA(MainWindow(), accelerators, &message)) {
                 TranslateMessage(&message);
                 DispatchMessageA(&message);
             }

@@ -167,14 +167,15 @@ void BrowseForPathControl(Control control) {
     if (path) control.SetText(*path);
 }
 
-void SetWorkingDirectory() {
+bool SetWorkingDirectory() {
     const auto path = BrowseFrom(MainWindow(), ProjectDirectory(), "Set Working Directory");
-    if (!path) return;
-    if (ChangeToDirectory(*path)) {
-        onWorkingDirectorySet(*path);
-    } else {
+    if (!path) return false;
+    if (!ChangeToDirectory(*path)) {
         ShowAccessError(*path);
+        return false;
     }
+    onWorkingDirectorySet(*path);
+    return true;
 }
 
 }  // namespace vurl

@@ -25,8 +25,8 @@ std::optional<std::string> BrowseForDirectory(HWND owner, std::string_view initi
 // The chosen directory becomes the text of a dialog's control.
 void BrowseForPathControl(Control control);
 
-// Asks for a directory and makes it the current one.
-void SetWorkingDirectory();
+// Asks for a directory and makes it the current one; false when none has become that.
+bool SetWorkingDirectory();
 inline Callback<void(const std::string& directory)> onWorkingDirectorySet;
 
 }  // namespace vurl

@@ -47,6 +47,10 @@ POINT MousePoint(LPARAM lParam) {
     return {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
 }
 
+bool IsKeyDown(int key) {
+    return GetKeyState(key) < 0;
+}
+
 void SetFont(HWND window, HFONT font) {
     if (font) SendMessageA(window, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
 }

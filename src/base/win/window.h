@@ -31,6 +31,9 @@ std::string WindowClassName(HWND window);
 // The point that a mouse message carries.
 POINT MousePoint(LPARAM lParam);
 
+// As it was when the message in hand was posted.
+bool IsKeyDown(int key);
+
 // Sends a message whose lParam is a pointer or a handle.
 inline LRESULT SendPointer(HWND window, UINT message, WPARAM wParam, const void* pointer) {
     return SendMessageA(window, message, wParam, reinterpret_cast<LPARAM>(pointer));

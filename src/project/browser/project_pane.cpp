@@ -20,6 +20,7 @@
 #include "project/browser/tool_view.h"
 #include "project/browser/tree_host.h"
 #include "project/browser/tree_images.h"
+#include "project/browser/tree_tips.h"
 #include "project/model/current_project.h"
 #include "resources/browser.h"
 #include "resources/commands.h"
@@ -107,6 +108,7 @@ void LimitSize(MINMAXINFO& limits) {
 }
 
 void ForgetPane() {
+    DestroyProjectTips();
     parts = {};
     ForgetSourceItems();
     ForgetLinkedItems();
@@ -227,6 +229,7 @@ void CreateProjectBrowser() {
     LayoutPane(pane);
     FillFileTree();
     FillToolTree();
+    CreateProjectTips();
     ShowProjectView(ProjectView::Files);
 }
 

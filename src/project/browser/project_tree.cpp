@@ -129,6 +129,12 @@ HTREEITEM ProjectTree::ItemAt(POINT point) const {
     return reinterpret_cast<HTREEITEM>(SendPointer(Handle(), TVM_HITTEST, 0, &hit));
 }
 
+bool ProjectTree::IsOnItem(POINT point) const {
+    TVHITTESTINFO hit{.pt = point};
+    SendPointer(Handle(), TVM_HITTEST, 0, &hit);
+    return hit.flags & TVHT_ONITEM;
+}
+
 RECT ProjectTree::LineRect(HTREEITEM item) const {
     union {
         HTREEITEM item;

@@ -49,7 +49,10 @@ public:
     // The first child of that kind, or null.
     HTREEITEM Child(HTREEITEM item, TreeItemKind kind) const;
     HTREEITEM Selection() const;
+    // The item in whose line the point lies.
     HTREEITEM ItemAt(POINT point) const;
+    // Whether it also lies on that item's image or label.
+    bool IsOnItem(POINT point) const;
     // The item's whole line; empty while it lies in a collapsed one.
     RECT LineRect(HTREEITEM item) const;
 

@@ -218,7 +218,7 @@ void RemoveGroupItems(const ProjectGroup& group) {
 }
 
 void EditGroupLabel(const ProjectGroup& group) {
-    if (const HTREEITEM item = ItemOf(group)) PostLabelEdit(item);
+    PostGroupLabelEdit(ItemOf(group));
 }
 
 }  // namespace vurl

@@ -1,0 +1,286 @@
+#include "tests/scenarios/driver/tree.h"
+
+#include <gmock/gmock.h>
+
+#include "base/win/files.h"
+#include "base/win/window.h"
+#include "resources/directory_dialogs.h"
+#include "resources/list_dialogs.h"
+#include "tests/scenarios/driver/editor.h"
+#include "tests/scenarios/driver/screen.h"
+
+namespace vurl::test {
+namespace {
+
+using Kind = TreeItemKind;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::EndsWith;
+using testing::IsEmpty;
+using testing::Not;
+using testing::StartsWith;
+
+const ItemPath kSources{"Source Files"};
+const ItemPath kMain{"Source Files", "main.c"};
+const ItemPath kSerial{"Source Files", "Drivers", "Serial"};
+const ItemPath kUart{"Source Files", "Drivers", "Serial", "uart.c"};
+
+ItemPath Below(ItemPath path, std::string_view label) {
+    path.emplace_back(label);
+    return path;
+}
+
+Profile Saved(Ide& ide, std::string_view name = "thermostat.prjn16") {
+    ide.Run(IDM_SAVE_PROJECT);
+    return Profile{ide.Read(name)};
+}
+
+void Relabel(Ide& ide, const ItemPath& path, std::string_view text) {
+    ASSERT_TRUE(Tree{ide}.StartLabelEdit(path));
+    Tree{ide}.EnterLabel(text);
+    ide.Finish();
+}
+
+std::vector<int> GrayItems(const Tree& tree, const ItemPath& path) {
+    const PopupWindow popup = tree.Popup(path);
+    std::vector<int> gray;
+    for (int position = 0; position < GetMenuItemCount(popup.Menu()); ++position) {
+        const int id = static_cast<int>(GetMenuItemID(popup.Menu(), position));
+        if (id != 0 && !popup.IsEnabled(id)) gray.push_back(id);
+    }
+    popup.Dismiss();
+    return gray;
+}
+
+TEST(Trees, ClicksOpenAndCompileTheRightFile) {
+    Ide ide;
+    const std::string project = ide.CopySample();
+    ide.Write("src\\main.c", "#include \"config.h\"\n#include <absent.h>\n");
+    RemoveFile(ide.Path("src\\delay.s"));
+    ide.Start(project);
+    const Tree files{ide};
+    const Editors editors{ide};
+
+    files.DoubleClick({"Source Files", "delay.s"});
+    files.DoubleClick(kUart);
+    files.DoubleClick({"Header Files", "control.h"});
+    files.DoubleClick({"Source Files", "main.c", "Dependencies", "\"config.h\""});
+    files.DoubleClick({"Source Files", "main.c", "Dependencies", "<absent.h>"});
+    ide.Answer(" Can't Access absent.h");
+    files.DoubleClick(kUart);
+    ide.Finish();
+    EXPECT_THAT(editors.Tabs(), ElementsAre("config.h", "control.h", "uart.c"));
+    EXPECT_EQ(editors.ActiveTab(), "uart.c");
+
+    files.Choose({ide.Path(""), "src", "control", "filter.c"}, IDT_LOAD);
+    ide.Finish();
+    EXPECT_TRUE(editors.IsReadOnly());
+    EXPECT_EQ(WithLf(editors.Text()), WithLf(ide.Read("src\\control\\filter.c")));
+
+    EXPECT_THAT(files.Children({ide.Path(""), "obj"}), ElementsAre("readme.txt"));
+    files.Click(kUart, VK_CONTROL);
+    ide.Finish();
+    EXPECT_THAT(files.Children({ide.Path(""), "obj"}), ElementsAre("readme.txt", "uart.o"));
+    EXPECT_EQ(files.Kind(kUart), Kind::File);
+    EXPECT_EQ(files.Kind(kSerial), Kind::Group);
+
+    files.Click(kUart, VK_SHIFT);
+    ide.Dialog("File Properties").Close(IDCANCEL);
+}
+
+TEST(Trees, PopupsFitTheirItem) {
+    Ide ide;
+    const std::string project = ide.CopySample();
+    ide.Write("src\\main.c.sav", "");
+    ide.Write("other.n16", "");
+    ide.Start(project);
+    const Tree files{ide};
+    const std::string directory = ide.Path("");
+
+    EXPECT_THAT(GrayItems(files, {"Source Files", "Vector_File", "thermostat_vector.c"}),
+                ElementsAre(IDT_IGNORE, IDT_RESTORE_BACKUP));
+    EXPECT_THAT(GrayItems(files, kMain), IsEmpty());
+    EXPECT_EQ(GrayItems(files, {"thermostat.n16"}).size(), 8u);
+    EXPECT_THAT(GrayItems(files, {directory, "other.n16"}), IsEmpty());
+    EXPECT_THAT(GrayItems(files, {directory, "thermostat.lkf"}), ElementsAre(IDT_OPEN, IDT_EDIT, IDT_REMOVE));
+    EXPECT_THAT(GrayItems(files, {directory, "notes.txt"}), IsEmpty());
+    EXPECT_THAT(GrayItems(files, {directory}), ElementsAre(IDT_UPDATE));
+    EXPECT_THAT(GrayItems(Tree{ide, ProjectView::Tools}, {"Linker"}),
+                ElementsAre(IDT_COMMAND_FILE_AUTOMATIC));
+
+    files.Choose(kMain, IDT_IGNORE);
+    const PopupWindow popup = files.Popup(kMain);
+    ide.Screenshot("file popup");
+    EXPECT_TRUE(popup.IsChecked(IDT_IGNORE));
+    popup.Choose(IDT_REMOVE);
+    files.PressKey({"Header Files", "config.h"}, VK_DELETE);
+    ide.Finish();
+    EXPECT_FALSE(files.Has(kMain));
+    EXPECT_TRUE(ide.Exists("src\\main.c"));
+    EXPECT_TRUE(files.Has({"Header Files", "config.h"}));
+}
+
+TEST(Trees, LabelsAreEditedInPlace) {
+    Ide ide;
+    ide.Start(ide.CopySample());
+    ide.Run(IDM_MAKE);
+    const Tree files{ide};
+
+    for (const ItemPath& fixed : {kMain, kSources, Below(kSources, "Vector_File"), ItemPath{ide.Path("")}}) {
+        EXPECT_FALSE(files.StartLabelEdit(fixed)) << fixed.back();
+    }
+    Relabel(ide, {"Defines", "TELEMETRY"}, "");
+    EXPECT_THAT(ide.Title(), Not(EndsWith("*")));
+
+    Relabel(ide, Below(Below(kSerial, "Defines"), "BAUD*"), "BAUD_RATE=300");
+    EXPECT_THAT(files.Label(Below(kSerial, "Defines*")), StartsWith(" Defines ("));
+    EXPECT_EQ(files.Kind(kUart), Kind::MarkedFile);
+    EXPECT_EQ(files.Kind(kMain), Kind::File);
+
+    Relabel(ide, {}, "100% heat");
+    Relabel(ide, {"thermostat.n16"}, "heater.n16");
+    Relabel(ide, {"Defines", "TELEMETRY"}, "QUIET");
+    EXPECT_EQ(files.Label({}), "100% heat");
+    const Profile saved = Saved(ide);
+    EXPECT_EQ(saved.Read("Project", "Name"), "100% heat");
+    EXPECT_EQ(saved.Read("Project", "ExecName"), "heater.n16");
+    EXPECT_EQ(saved.Read("Linker", "OutputFile"), "heater.n16");
+    EXPECT_EQ(saved.Read("PROJ_DEFINES", "1"), "SETPOINT=210");
+    EXPECT_EQ(saved.Read("PROJ_DEFINES", "2"), "QUIET");
+    EXPECT_EQ(saved.Read("DriversGROUP1DEFINES", "DriversDEF0"), "BAUD_RATE=300");
+}
+
+TEST(Trees, AFileIsDraggedBetweenGroupsAtAnyDepth) {
+    Ide ide;
+    ide.Start(ide.CopySample());
+    ide.Run(IDM_MAKE);
+    const Tree files{ide};
+
+    files.Drag(kMain, kSources);
+    files.Drag(kUart, kSerial);
+    files.Drag(kUart, {"Header Files"});
+    files.Drag(kSerial, {"Source Files", "Control"});
+    ide.Answer("!PANIC DRAG SOURCE");
+    ide.Finish();
+    EXPECT_THAT(ide.Title(), Not(EndsWith("*")));
+
+    files.Drag(kMain, kSerial);
+    files.Drag(kUart, kSources);
+    ide.Finish();
+    EXPECT_THAT(files.Children(kSerial), ElementsAre("Options", "Defines", "Documentation", "main.c"));
+    EXPECT_EQ(files.Kind(Below(kSources, "uart.c")), Kind::MarkedFile);
+    EXPECT_EQ(files.Kind(kSerial), Kind::MarkedGroup);
+    const Profile saved = Saved(ide);
+    EXPECT_THAT(saved.ReadSection("DriversGROUP1FILES"), Contains("1=src\\main.c"));
+    EXPECT_THAT(saved.ReadSection("Files"), Contains(EndsWith("uart.c")));
+
+    // Each object must reach the linker once.
+    ide.Run(IDM_MAKE);
+    EXPECT_EQ(ide.Status(StatusPart::Errors), "No Errors");
+}
+
+TEST(Trees, TheProjectDirectoryFollowsTheDisk) {
+    Ide ide;
+    for (const char* name : {"old\\b.c", "old\\A.h", "old\\c.txt", "old\\sub\\deep\\x.c"})
+        ide.Write(name, "");
+    const std::string old = ide.Path("old");
+    ide.Write("p.prjn16", "[Project]\nType=APPLICATION\nVURLREV=4\nDirectory=" + old + "\n[Files]\n1=b.c\n");
+    ide.Start(ide.Path("p.prjn16"));
+    const Tree files{ide};
+
+    files.Choose({old}, IDT_FILTER);
+    const DialogWindow filter = ide.Dialog("Filter");
+    for (const char* pattern : {"*.c", "*.h"}) filter.SetText(IDC_LIST_TYPED, pattern).Click(IDC_LIST_ADD);
+    filter.Close(IDOK);
+    ide.Finish();
+    const std::string label = old + " <*.c;*.h>";
+    const auto listed = [&] {
+        StringList names = files.Children({label});
+        std::erase_if(names, [](const std::string& name) { return name.starts_with(".Vurl"); });
+        return names;
+    };
+    EXPECT_THAT(listed(), ElementsAre("sub", "A.h", "b.c"));
+    EXPECT_THAT(files.Children({label, "sub", "deep"}), ElementsAre("x.c"));
+
+    ide.Write("old\\sub\\deep\\w.c", "");
+    RemoveFile(ide.Path("old\\A.h"));
+    files.RightClick({label}, VK_CONTROL);
+    ide.Finish();
+    EXPECT_THAT(listed(), ElementsAre("sub", "b.c"));
+    EXPECT_THAT(files.Children({label, "sub", "deep"}), ElementsAre("w.c", "x.c"));
+    ide.Write("old\\new\\n.c", "");
+    files.Collapse({label});
+    EXPECT_THAT(listed(), ElementsAre("new", "sub", "b.c"));
+
+    for (const int answer : {IDNO, IDYES}) {
+        ASSERT_TRUE(files.StartLabelEdit({label}));
+        EXPECT_EQ(files.EditedLabel(), old);
+        files.EnterLabel("..\\Fresh");
+        ide.Answer("Directory: ..\\fresh does not Exist", answer);
+        ide.Finish();
+    }
+    EXPECT_THAT(files.Children({ide.Path("fresh") + " <*.c;*.h>"}), Not(Contains("sub")));
+    EXPECT_EQ(files.Kind({"Source Files", "b.c"}), Kind::MissingFile);
+    EXPECT_EQ(Saved(ide, "p.prjn16").Read("Project", "Directory"), ide.Path("fresh"));
+}
+
+TEST(Trees, SearchPathsAndOutputDirectoriesAreEdited) {
+    Ide ide;
+    ide.Start(ide.CopySample());
+    ide.Run(IDM_MAKE);
+    const Tree files{ide};
+
+    files.RightClick({"Object Search Paths:"}, VK_SHIFT);
+    ide.Dialog("Object Path Editor")
+        .SetText(IDC_PATHEDIT_DIRECTORY, "obj")
+        .Click(IDC_PATHEDIT_APPEND)
+        .Close(IDC_DIRECTORY_OK);
+    ide.Finish();
+    const ItemPath objects{"Object Search Paths: obj", "obj"};
+    EXPECT_THAT(files.Children(objects), AllOf(Contains("main.o"), Not(Contains("readme.txt"))));
+
+    files.Choose(Below(objects, "main.o"), IDT_REMOVE);
+    ide.WaitFor("the shell's question", [] { return FindMessageBox(GetCurrentProcessId()) != nullptr; });
+    ide.Answer("main.o", IDYES);
+    ide.Finish();
+    EXPECT_FALSE(ide.Exists("obj\\main.o"));
+    EXPECT_THAT(files.Children(objects), AllOf(Contains("uart.o"), Not(Contains("main.o"))));
+
+    ASSERT_TRUE(ide.Exists("lst\\main.ls"));
+    files.Choose({"Listing(s) Directory: lst"}, IDT_SET_LISTING_DIR);
+    ide.Dialog("Listings(s) Directory").SetText(IDC_DIREDIT_DIRECTORY, ide.Path("")).Close(IDC_DIRECTORY_OK);
+    ide.Finish();
+    EXPECT_TRUE(files.Has({"Listing(s) Directory: .\\"}));
+    EXPECT_FALSE(ide.Exists("lst\\main.ls"));
+    EXPECT_TRUE(ide.Exists("obj\\uart.o"));
+    EXPECT_EQ(Saved(ide).Read("Project", "ObjPath"), "obj");
+}
+
+TEST(Trees, EachToolLeadsToItsDialog) {
+    Ide ide;
+    ide.Start(ide.CopySample());
+    const Tree tools{ide, ProjectView::Tools};
+    const std::pair<const char*, const char*> dialogs[] = {
+        {"Linker", "Link Configuration"},
+        {"Builder", "Builder Configuration"},
+        {"Object Inspector*", "Qobj Configuration"},
+        {"Hex Converter*", "QHEX Configuration"},
+        {"Debug Info*", "QPRD Configuration"},
+        {"Absolute Lister*", "QLABS Configuration"},
+        {"IEEE695*", "QV695 Configuration"},
+        {"ELF/DWARF*", "QVDWARF Configuration"},
+    };
+    for (const auto& [tool, caption] : dialogs) {
+        tools.Choose({tool}, IDT_TOOL_OPTIONS);
+        ide.Dialog(caption).Close(IDCANCEL);
+    }
+
+    tools.RightClick({"N16 Assembler", "File Associations"});
+    ide.Dialog("File Associations").SetText(IDC_LIST_TYPED, ".x").Click(IDC_LIST_ADD).Close(IDOK);
+    ide.Finish();
+    EXPECT_THAT(tools.Children({"N16 Assembler", "File Associations"}), Contains(".x"));
+    EXPECT_THAT(tools.Children({"N16 C Compiler", "File Associations"}), ElementsAre(".c"));
+}
+
+}  // namespace
+}  // namespace vurl::test
