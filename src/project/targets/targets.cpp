@@ -31,6 +31,8 @@ void RenewLinkFile(ProjectRecord& project) {
 }
 
 void RenewVectorFile(ProjectRecord& project) {
+    const auto group = std::ranges::find(project.groups, kVectorGroup, &ProjectGroup::name);
+    if (group != project.groups.end()) RemoveGroupQuiet(*group);
     if (project.target && project.target->vectorsAutomatic) GenerateVectorFile(project, true);
 }
 
