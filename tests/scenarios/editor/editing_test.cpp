@@ -1,0 +1,165 @@
+#include <gmock/gmock.h>
+
+#include "base/win/window.h"
+#include "frame/output_pane.h"
+#include "resources/editor.h"
+#include "tests/scenarios/driver/editor.h"
+#include "vurl/services.h"
+
+namespace vurl::test {
+namespace {
+
+Editors StartWith(Ide& ide, std::string_view text) {
+    ide.Write("a.c", text);
+    ide.Start();
+    const Editors editors{ide};
+    editors.Open("a.c");
+    return editors;
+}
+
+void RunAsAccelerator(Ide& ide, int id) {
+    ide.Do([id, frame = ide.MainWindow()] { SendMessageA(frame, WM_COMMAND, MAKEWPARAM(id, 1), 0); });
+}
+
+TEST(Editing, SearchesStartBesideTheSelectionAndNeverWrap) {
+    Ide ide;
+    const Editors editors = StartWith(ide, "led\r\nLED\r\n{\r\nled\r\n}\r\n");
+    ide.Begin(IDM_SEARCH_NEXT);
+    ide.Answer("No String To Search");
+    EXPECT_FALSE(ide.IsMenuEnabled(IDM_SEARCH_NEXT));
+
+    editors.Scintilla().Send(SCI_COLOURISE, 0, -1);
+    editors.Scintilla().Send(SCI_TOGGLEFOLD, 2);
+    editors.Select("led");
+    ide.Run(IDM_SEARCH_NEXT);
+    EXPECT_EQ(editors.CaretLine(), 4);
+    EXPECT_TRUE(editors.Scintilla().Send(SCI_GETLINEVISIBLE, 3));
+    ide.Begin(IDM_SEARCH_NEXT);
+    ide.Answer("No Match");
+    ide.Run(IDM_FIND_SELECTION_BACKWARD);
+    EXPECT_EQ(editors.SelectedText(), "LED");
+
+    editors.GoToLine(6);
+    ide.Begin(IDM_SEARCH);
+    const DialogWindow search = ide.Dialog("Search");
+    EXPECT_EQ(search.Item(IDC_FIND_TEXT).Text(), "led");
+    search.Click(IDC_FIND_PREVIOUS).Click(IDC_FIND_IGNORE_CASE).Close(IDC_FIND_OK);
+    ide.Run(IDM_SEARCH_PREVIOUS);
+    EXPECT_EQ(editors.CaretLine(), 2);
+    ide.Run(IDM_SEARCH_PREVIOUS);
+    ide.Begin(IDM_SEARCH_PREVIOUS);
+    ide.Answer("No Match");
+}
+
+TEST(Editing, ReplaceMissesNoMatchAndEnds) {
+    Ide ide;
+    const Editors editors = StartWith(ide, "aaa A a");
+    const auto open = [&](std::string_view from, std::string_view to) {
+        ide.Begin(IDM_REPLACE);
+        const DialogWindow dialog = ide.Dialog("Replace");
+        EXPECT_FALSE(dialog.Item(IDC_REPLACE_ALL).IsEnabled());
+        return dialog.SetText(IDC_FIND_TEXT, from).SetText(IDC_REPLACEMENT, to);
+    };
+
+    open("a", "aa").Close(IDC_REPLACE_ALL);
+    ide.Finish();
+    EXPECT_EQ(editors.Text(), "aaaaaa A aa");
+    ide.Run(IDM_UNDO);
+    EXPECT_EQ(editors.Text(), "aaa A a");
+
+    editors.Select(0, 0);
+    const DialogWindow dialog = open("a", "");
+    dialog.Click(IDC_REPLACE).SetText(IDC_REPLACEMENT, "b").Click(IDC_REPLACE);
+    dialog.Click(IDC_FIND_NEXT).Click(IDC_REPLACE).Click(IDC_REPLACE).Press(IDC_REPLACE);
+    ide.Answer("Vurl has finished searching the file");
+    dialog.Close(IDC_FIND_CANCEL);
+    EXPECT_EQ(editors.Text(), "bab A b");
+}
+
+TEST(Editing, TypingIndentsAndShowsCallTips) {
+    Ide ide;
+    const Editors editors = StartWith(ide, "");
+    const Control control = editors.Scintilla();
+    const auto tipPosition = [&] {
+        return control.Send(SCI_CALLTIPACTIVE) ? control.Send(SCI_CALLTIPPOSSTART) : -1;
+    };
+
+    editors.Type("\t   x;\n");
+    EXPECT_EQ(editors.Text(), "\t   x;\r\n\t   ");
+    EXPECT_EQ(editors.CaretColumn(), 12);
+
+    editors.Type("unknown(");
+    EXPECT_EQ(tipPosition(), -1);
+    editors.Type("printf  (s, strlen(s");
+    EXPECT_NE(tipPosition(), -1);
+    ide.Screenshot("inner-call-tip");
+    editors.Type(")");
+    EXPECT_NE(tipPosition(), -1);
+    ide.Screenshot("outer-call-tip");
+    editors.Type(")");
+    EXPECT_EQ(tipPosition(), -1);
+
+    // A control key without a command enters nothing.
+    ide.PressKeys({VK_CONTROL, 'E'});
+    ide.PressKeys({'Q'});
+    ide.WaitFor("the letter", [&] { return editors.Text().ends_with('q'); });
+    EXPECT_THAT(editors.Text(), testing::EndsWith("))q"));
+}
+
+TEST(Editing, MovesByBookmarksAndDirectives) {
+    Ide ide;
+    const Editors editors = StartWith(ide, "#if A\n#if B\n#endif\n#else\n#endif\nend");
+    editors.GoToLine(2);
+    ide.Run(IDM_TOGGLE_BOOKMARK);
+    ide.Begin(IDM_NEXT_BOOKMARK);
+    ide.Answer("No other Bookmark");
+    editors.GoToLine(4);
+    ide.Run(IDM_TOGGLE_BOOKMARK);
+    ide.Run(IDM_NEXT_BOOKMARK);
+    EXPECT_EQ(editors.CaretLine(), 2);
+    ide.Run(IDM_TOGGLE_BOOKMARK);
+    ide.Run(IDM_SELECT_TO_BOOKMARK);
+    EXPECT_EQ(editors.SelectedText(), "#if B\n#endif\n");
+    ide.Begin(IDM_NEXT_BOOKMARK);
+    ide.Answer("No other Bookmark");
+
+    ide.Run(IDM_PREVIOUS_DIRECTIVE);
+    EXPECT_EQ(editors.CaretLine(), 1);
+    RunAsAccelerator(ide, IDA_NEXT_DIRECTIVE);
+    ide.Run(IDM_SELECT_TO_NEXT_DIRECTIVE);
+    EXPECT_EQ(editors.SelectedText(), "#else\n");
+    editors.GoToLine(6);
+    ide.Begin(IDM_NEXT_DIRECTIVE);
+    ide.Answer("Matching Preprocessor directive not found");
+}
+
+TEST(Editing, EditKeysGoWhereTheFocusIs) {
+    Ide ide;
+    ide.Write("more.txt", "3\r\n4");
+    const Editors editors = StartWith(ide, "1\r\n2");
+    const PopupWindow menu = editors.ContextMenu();
+    EXPECT_FALSE(menu.IsEnabled(IDM_CUT) || menu.IsEnabled(IDM_UNDO));
+    menu.Choose(IDM_SELECT_ALL);
+    ide.Finish();
+    for (const int key : {IDA_CUT, IDA_PASTE}) RunAsAccelerator(ide, key);
+    ide.Begin(IDM_INSERT_FILE);
+    ide.ChooseFile("Insert File", "more.txt");
+    ide.Finish();
+    EXPECT_EQ(editors.Text(), "1\n23\n4");
+
+    ide.Do([&] {
+        ide.Export<decltype(&::CreateTabbedUser)>("CreateTabbedUser")(static_cast<int>(OutputTab::Analyzer));
+    });
+    const HWND outputTabs = ide.Export<decltype(&GethWndTab)>("GethWndTab")();
+    const Control analyzer{FindWindowExA(outputTabs, nullptr, "Edit", nullptr)};
+    editors.Select("23");
+    for (const HWND focus : {outputTabs, analyzer.Handle()}) {
+        ide.Do([=] { SetFocus(focus); });
+        for (const int key : {IDA_UNDO, IDA_CUT, IDA_PASTE}) RunAsAccelerator(ide, key);
+    }
+    EXPECT_EQ(analyzer.Text(), "1\r\n2");
+    EXPECT_EQ(editors.Text(), "1\n23\n4");
+}
+
+}  // namespace
+}  // namespace vurl::test

@@ -1,0 +1,232 @@
+#include "base/win/files.h"
+
+#include <gmock/gmock.h>
+
+#include "resources/editor.h"
+#include "tests/scenarios/driver/editor.h"
+#include "vurl/services.h"
+
+namespace vurl::test {
+namespace {
+
+using namespace std::string_literals;
+
+void SetWritable(const Ide& ide, std::string_view name, bool writable) {
+    SetFileAttributesA(ide.Path(name).c_str(), writable ? FILE_ATTRIBUTE_NORMAL : FILE_ATTRIBUTE_READONLY);
+}
+
+// The new time lies a millisecond after the old one.
+void Rewrite(const Ide& ide, std::string_view name, std::string_view bytes) {
+    constexpr FileTime kFrom1601To1970 = 116'444'736'000'000'000;
+    const ULARGE_INTEGER time{.QuadPart =
+                                  ULONGLONG(*ModificationTime(ide.Path(name)) + kFrom1601To1970 + 10'000)};
+    ide.Write(name, bytes);
+    const auto file =
+        OwnFile(CreateFileA(ide.Path(name).c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr));
+    const FILETIME written{time.LowPart, time.HighPart};
+    ASSERT_TRUE(SetFileTime(file.get(), nullptr, nullptr, &written));
+}
+
+void BeginSync(Ide& ide) {
+    ide.BeginDoing(ide.Export<decltype(&VurlSync)>("VurlSync"));
+}
+
+void Sync(Ide& ide) {
+    BeginSync(ide);
+    ide.Finish();
+}
+
+TEST(EditorFiles, EveryByteSurvivesAndAFileHasOneEditor) {
+    std::string bytes;
+    for (int byte = 0; byte < 256; ++byte)
+        bytes += byte == '\n' ? "\r\n"s : std::string(1, static_cast<char>(byte));
+    bytes += "\r\r\n" + std::string(5000, 'x');
+    Ide ide;
+    ide.Write("data.c", bytes + "\nend");
+    ide.Write("other\\data.c", "other");
+    ide.SetConfig("Options", "Backup", "YES");
+    ide.Start();
+    const Editors editors{ide};
+
+    editors.Open("data.c");
+    EXPECT_EQ(editors.Text(), bytes + "\nend");
+    EXPECT_EQ(ide.Read("data.c.sav"), bytes + "\nend");
+    editors.Open(UpperCase(ide.Path("other/../data.c")));
+    ide.Begin(IDM_OPEN);
+    ide.ChooseFile("Open File", ide.Path("data.c"));
+    ide.Finish();
+    EXPECT_EQ(editors.Tabs(), StringList{"data.c"});
+
+    ide.Do([&] { ChangeToDirectory(ide.Path("other")); });
+    editors.Type("a");
+    EXPECT_EQ(editors.Tabs(), StringList{"data.c *"});
+    ide.Run(IDM_SAVE);
+    EXPECT_EQ(editors.Tabs(), StringList{"data.c"});
+    EXPECT_EQ(ide.Read("data.c"), "a" + bytes + "\r\nend");
+    EXPECT_EQ(ide.Read("other\\data.c"), "other");
+
+    Rewrite(ide, "data.c", bytes);
+    Sync(ide);
+    ide.Run(IDM_SAVE);
+    EXPECT_EQ(ide.Read("data.c"), bytes);
+
+    editors.Open("data.c");
+    EXPECT_EQ(editors.Text(), "other");
+}
+
+TEST(EditorFiles, ASaveThatFailsOrIsCancelledLosesNothing) {
+    Ide ide;
+    ide.Write("main.c", "old");
+    ide.Start();
+    const Editors editors{ide};
+    editors.Open("main.c");
+    editors.Type("new ");
+    SetWritable(ide, "main.c", false);
+
+    ide.Begin(IDM_SAVE);
+    ide.Answer("Can't write main.c");
+    for (const int command : {IDM_CLOSE, IDM_CLOSE_ALL, IDM_LOAD_PROJECT, IDM_EXIT}) {
+        ide.Begin(command);
+        EXPECT_EQ(ide.Answer("Save file", IDYES), "Exit Vurl: Save file: main.c");
+        ide.Answer("Can't write main.c");
+    }
+    ide.Begin(IDM_EXIT);
+    ide.Answer("Save file", IDCANCEL);
+    ide.Finish();
+    EXPECT_EQ(editors.Tabs(), StringList{"main.c *"});
+    EXPECT_EQ(ide.Read("main.c"), "old");
+    SetWritable(ide, "main.c", true);
+
+    editors.New(0);
+    editors.Type("fresh");
+    ide.Run(IDM_AUTO_SAVE);
+    ide.Begin(IDM_EXIT);
+    ide.Dialog("Save File As").Close(IDCANCEL);
+    ide.Finish();
+    EXPECT_EQ(editors.Tabs(), (StringList{"New C Source File *", "main.c *"}));
+
+    ide.Begin(IDM_EXIT);
+    ide.ChooseFile("Save File As", "fresh");
+    EXPECT_EQ(ide.WaitForExit(), 0);
+    EXPECT_EQ(ide.Read("fresh.c"), "fresh");
+    EXPECT_EQ(ide.Read("main.c"), "new old");
+}
+
+TEST(EditorFiles, SaveAsTakesTheNameOnlyOnceTheFileIsWritten) {
+    Ide ide;
+    ide.Write("taken.h", "taken");
+    ide.Write("open.h", "open");
+    ide.Start(ide.CopySample());
+    const Editors editors{ide};
+    editors.Open(ide.Path("open.h"));
+    editors.New(2);
+    editors.Type("text\n");
+    const auto saveAs = [&](std::string_view path) {
+        ide.Begin(IDM_SAVE_AS);
+        ide.ChooseFile("Save File As", path);
+    };
+
+    saveAs(ide.Path("taken.h"));
+    ide.Answer("Overwrite it ??", IDNO);
+    SetWritable(ide, "taken.h", false);
+    saveAs(ide.Path("taken.h"));
+    ide.Answer("Overwrite it ??", IDYES);
+    ide.Answer("Can't write ");
+    saveAs(ide.Path("OPEN.h"));
+    ide.Answer("open in another editor");
+    ide.Finish();
+    SetWritable(ide, "taken.h", true);
+    EXPECT_EQ(editors.ActiveTab(), "New header File (.h) *");
+    EXPECT_EQ(ide.Read("taken.h") + ide.Read("open.h"), "takenopen");
+
+    saveAs("First");
+    ide.Finish();
+    EXPECT_EQ(editors.ActiveTab(), "first.h");
+    saveAs("second.h");
+    ide.Finish();
+    editors.Type("more");
+    EXPECT_EQ(editors.ActiveTab(), "second.h *");
+    ide.Run(IDM_SAVE_ALL);
+    EXPECT_EQ(ReadWholeFile("first.h"), "text\r\n");
+    EXPECT_EQ(ReadWholeFile("second.h"), "text\r\nmore");
+}
+
+TEST(EditorFiles, ReloadAsksBeforeDroppingChanges) {
+    Ide ide;
+    ide.Write("a.c", "one\r\n");
+    ide.Write("New File", "stranger");
+    ide.Write("vurl.tip", "tip");
+    ide.Start("readme.txt");
+    const Editors editors{ide};
+    EXPECT_EQ(editors.Tabs(), StringList{"Tips for Vurl (read only)"});
+    Rewrite(ide, "vurl.tip", "better tip");
+    Sync(ide);
+    EXPECT_EQ(editors.Text(), "better tip");
+    EXPECT_TRUE(editors.IsReadOnly());
+
+    editors.New(4);
+    Sync(ide);
+    EXPECT_EQ(editors.Text(), "");
+
+    editors.Open("a.c");
+    editors.Type("mine ");
+    Rewrite(ide, "a.c", "two\r\nthree\r\n");
+    BeginSync(ide);
+    ide.Answer(" File: a.c has been updated.", IDNO);
+    ide.Finish();
+    EXPECT_EQ(editors.Text(), "mine one\r\n");
+    BeginSync(ide);
+    ide.Answer("DO YOU WANT TO RELOAD", IDYES);
+    ide.Finish();
+    EXPECT_EQ(editors.Text(), "two\nthree\n");
+    EXPECT_EQ(editors.ActiveTab(), "a.c");
+    EXPECT_FALSE(ide.IsMenuEnabled(IDM_UNDO));
+
+    editors.Type("x");
+    Sync(ide);
+    Rewrite(ide, "a.c", "locked");
+    {
+        const auto lock = OwnFile(
+            CreateFileA(ide.Path("a.c").c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr));
+        BeginSync(ide);
+        ide.Answer("DO YOU WANT TO RELOAD", IDYES);
+        ide.Answer("Window a.c SHOULD BE REFRESHED BUT FILE CANNOT BE OPENED ");
+    }
+    RemoveFile(ide.Path("a.c"));
+    Sync(ide);
+    EXPECT_EQ(editors.Text(), "two\nxthree\n");
+}
+
+TEST(EditorFiles, AReadOnlyEditorRefusesEveryChange) {
+    Ide ide;
+    ide.Write("a.c", "text");
+    ide.SetConfig("Options", "Backup", "YES");
+    ide.Start();
+    const Editors editors{ide};
+    ide.Begin(IDM_OPEN_READ_ONLY);
+    ide.ChooseFile("Open (Read Only) File", "a.c");
+    ide.Run(IDM_SELECT_ALL);
+
+    for (const int command : {IDM_CUT, IDM_PASTE, IDM_DELETE}) {
+        ide.Begin(command);
+        ide.Answer("File is READ ONLY !");
+    }
+    ide.Begin(IDM_INSERT_FILE);
+    ide.ChooseFile("Insert File", "a.c");
+    EXPECT_EQ(ide.Answer("READ ONLY"), "Error: File is READ ONLY");
+    ide.Begin(IDM_REPLACE);
+    const DialogWindow replace = ide.Dialog("Replace");
+    replace.SetText(IDC_FIND_TEXT, "t").SetText(IDC_REPLACEMENT, "u").Press(IDC_REPLACE_ALL);
+    ide.Answer("File is READ ONLY !");
+    replace.Close(IDC_FIND_CANCEL);
+    ide.Begin(IDM_SAVE);
+    ide.Answer("File In Read Only Mode");
+    ide.Finish();
+
+    EXPECT_EQ(editors.Text(), "text");
+    EXPECT_EQ(editors.Tabs(), StringList{"a.c (read only)"});
+    EXPECT_FALSE(ide.Exists("a.c.sav"));
+}
+
+}  // namespace
+}  // namespace vurl::test
