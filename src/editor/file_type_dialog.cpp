@@ -38,7 +38,6 @@ private:
                                .iImage = index};
             SendPointer(list, LVM_INSERTITEMA, 0, &item);
         }
-        ListView_SetColumnWidth(list, 0, ClientRect(list).right);
         constexpr UINT kChosen = LVIS_SELECTED | LVIS_FOCUSED;
         ListView_SetItemState(list, chosenEntry, kChosen, kChosen);
     }

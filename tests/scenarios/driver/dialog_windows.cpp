@@ -96,6 +96,19 @@ void DialogWindow::WaitUntilGone() const {
     ide_->WaitFor("the dialog to close", [this] { return !IsWindowVisible(window_); });
 }
 
+namespace {
+
+HWND menuOwner;
+
+// Wine does not tell who owns a menu, but it tells the owner when the menu closes.
+LRESULT CALLBACK NoteMenuOwner(int code, WPARAM wParam, LPARAM lParam) {
+    const auto* sent = reinterpret_cast<const CWPSTRUCT*>(lParam);
+    if (code == HC_ACTION && sent->message == WM_EXITMENULOOP) menuOwner = sent->hwnd;
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+}  // namespace
+
 bool PopupWindow::IsEnabled(int id) const {
     return (GetMenuState(menu_, id, MF_BYCOMMAND) & (MF_GRAYED | MF_DISABLED)) == 0;
 }
@@ -107,9 +120,14 @@ bool PopupWindow::IsChecked(int id) const {
 
 void PopupWindow::Choose(int id) const {
     const bool enabled = IsEnabled(id);
+
+    HHOOK hook = nullptr;
+    ide_->Do([&] { hook = SetWindowsHookExA(WH_CALLWNDPROC, NoteMenuOwner, nullptr, GetCurrentThreadId()); });
     Dismiss();
+    UnhookWindowsHookEx(hook);
+
     if (!enabled) Fail(CatStrings("the popup's item ", id, " is gray or missing"));
-    ide_->BeginDoing([owner = owner_, id] { SendMessageA(owner, WM_COMMAND, id, 0); });
+    ide_->BeginDoing([owner = menuOwner, id] { SendMessageA(owner, WM_COMMAND, id, 0); });
 }
 
 void PopupWindow::Dismiss() const {

@@ -313,7 +313,7 @@ PopupWindow Ide::Popup() {
         return menu && GetGUIThreadInfo(GetWindowThreadProcessId(agent_, nullptr), &thread) &&
                thread.hwndMenuOwner;
     });
-    return {*this, menu, thread.hwndMenuOwner};
+    return {*this, menu};
 }
 
 HWND Ide::MainWindow() {

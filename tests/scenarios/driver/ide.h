@@ -69,7 +69,7 @@ private:
 // A popup menu that is on the screen.
 class PopupWindow {
 public:
-    PopupWindow(Ide& ide, HMENU menu, HWND owner) : ide_(&ide), menu_(menu), owner_(owner) {}
+    PopupWindow(Ide& ide, HMENU menu) : ide_(&ide), menu_(menu) {}
 
     HMENU Menu() const { return menu_; }
     bool IsEnabled(int id) const;
@@ -82,7 +82,6 @@ public:
 private:
     Ide* ide_;
     HMENU menu_;
-    HWND owner_;
 };
 
 enum class StatusPart { Left, Middle, Right, Errors, Line, Column };
