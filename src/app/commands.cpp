@@ -46,7 +46,8 @@ constexpr std::pair<int, int> kAcceleratorCommands[] = {
 };
 
 constexpr CommandHandler kHandlers[] = {
-    BrowserCommand, BuildCommand, FrameCommand, EditorCommand, LinkFileCommand, ProjectCommand, SearchCommand,
+    BrowserCommand, BuildCommand,   EditorCommand, FrameCommand,     LinkFileCommand,
+    ProjectCommand, RunToolCommand, SearchCommand, SetupToolCommand,
 };
 
 bool DestroyOwnDialog(HWND dialog) {

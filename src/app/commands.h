@@ -21,7 +21,9 @@ bool FrameCommand(int id);
 bool EditorCommand(int id);
 bool LinkFileCommand(int id);
 bool ProjectCommand(int id);
+bool RunToolCommand(int id);
 bool SearchCommand(int id);
+bool SetupToolCommand(int id);
 
 // For a command that needs an editor: without one it complains and gives null.
 EditRecord* ActiveEditOr(std::string_view complaint);

@@ -92,6 +92,7 @@ LRESULT SelectBoxWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam
     if (message >= WM_LBUTTONDOWN && message <= WM_MBUTTONDBLCLK && !released) {
         ListControl{window}.Select(std::nullopt);
     }
+    if (message == WM_LBUTTONDBLCLK) message = WM_LBUTTONDOWN;  // the second of two quick clicks counts too
     return CallWindowProcA(listBoxProcedure, window, message, wParam, lParam);
 }
 

@@ -41,6 +41,14 @@ void Control::Show(bool on) const {
     ShowWindow(window_, on ? SW_SHOWNA : SW_HIDE);
 }
 
+void Control::Focus() const {
+    SendMessageA(GetParent(window_), WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(window_), TRUE);
+}
+
+void Control::LimitText(int length) const {
+    Send(EM_LIMITTEXT, length);
+}
+
 ListControl::ListControl(HWND window)
     : Control(window), isComboBox_(EqualsIgnoringCase(WindowClassName(window), "ComboBox")) {}
 

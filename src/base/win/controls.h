@@ -29,6 +29,10 @@ public:
     // A control that loses its use while it has the focus passes the focus on.
     void Enable(bool on) const;
     void Show(bool on) const;
+    // In a dialog. An edit's text is selected.
+    void Focus() const;
+    // How much can be typed into an edit.
+    void LimitText(int length) const;
 
 private:
     HWND window_;

@@ -15,7 +15,7 @@ bool LinkDialog::IsMissing(int id, std::string_view complaint) const {
     if (HasText(id) || !Item(id).IsEnabled()) return false;
     VurlBeep();
     VurlError(complaint);
-    SendMessageA(Handle(), WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(Item(id).Handle()), TRUE);
+    Item(id).Focus();
     return true;
 }
 

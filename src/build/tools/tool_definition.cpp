@@ -16,15 +16,13 @@ std::vector<std::string_view> OptionWords(std::string_view optionString) {
 }
 
 void SelectOptionsFromString(std::string_view optionString, ToolDefinition& tool, char page) {
-    const auto isOnPage = [page](const ToolOption& option) {
-        return page == kAllPages || option.page == page;
-    };
     for (ToolOption& option : tool.options) {
-        if (isOnPage(option)) option.selected = false;
+        if (option.IsOnPage(page)) option.selected = false;
     }
     for (const std::string_view word : OptionWords(optionString)) {
-        const auto named = std::ranges::find_if(
-            tool.options, [&](const ToolOption& option) { return isOnPage(option) && option.word == word; });
+        const auto named = std::ranges::find_if(tool.options, [&](const ToolOption& option) {
+            return option.IsOnPage(page) && option.word == word;
+        });
         if (named != tool.options.end()) named->selected = true;
     }
 }

@@ -27,6 +27,8 @@ struct ToolOption {
     bool selected = false;
     bool snapshot = false;         // selected, before the last project-level compiler sheet
     bool affectsLinkFile = false;  // a link template tests it
+
+    bool IsOnPage(char letter) const { return letter == kAllPages || page == letter; }
 };
 
 struct ToolDefinition {
