@@ -1,0 +1,86 @@
+#include "resources/directories.h"
+#include "tests/scenarios/driver/tree.h"
+#include "tests/scenarios/options/sample_project.h"
+
+namespace vurl::test {
+namespace {
+
+TEST_F(Options, TheLinkerDialogStoresEverythingOrNothing) {
+    ide.SetHost("LinkerBankSize", "16384");
+    Start({{"Linker", "Cmd", "-sa"}, {"Linker", "Verbose", "YES"}, {"Linker", "LibPath", "obj;lst"}});
+    const auto fill = [this] {
+        const DialogWindow dialog = Open(IDM_SETUP_LINKER, "Link Configuration");
+        EXPECT_FALSE(dialog.Item(IDC_LINK_COMMAND_CHECK).IsEnabled()) << "the link file is automatic";
+        dialog.SetText(IDC_OUTPUT_FILE, "other.n16").Click(IDC_LINK_MAP_CHECK).Click(IDC_LINK_BANK_ON);
+        for (const char* option : {"List unused symbols in the map", "Sort the map by name"})
+            ClickOption(ide, dialog, option);
+
+        dialog.Press(IDC_LINK_EDIT_LIBS_PATH);
+        ide.Dialog("Libraries Path Editor")
+            .Select(IDC_PATHEDIT_LIST, 0)
+            .Click(IDC_PATHEDIT_REMOVE)
+            .Close(IDC_DIRECTORY_OK);
+        ide.WaitFor("the new path", [&] { return dialog.Item(IDC_LINK_LIBS_PATH).Text() == "lst"; });
+
+        dialog.Click(IDC_LINK_ERRORS_CHECK).Click(IDC_SETTINGS_OK);
+        EXPECT_TRUE(IsWindowVisible(dialog.Handle())) << "the error file has no name";
+        return dialog;
+    };
+
+    fill().Close(IDC_SETTINGS_CANCEL);
+    EXPECT_FALSE(IsModified());
+    ExpectSaved({{"Linker", "Cmd", "-sa"},
+                 {"Linker", "OutputFile", "thermostat.n16"},
+                 {"Linker", "MapFile", "thermostat.map"},
+                 {"Linker", "LibPath", "obj;lst"}});
+
+    fill().Type(IDC_LINK_ERRORS_FILE, "link.err").Close(IDC_SETTINGS_OK);
+    ExpectSaved({{"Linker", "Cmd", "-sn -u "},
+                 {"Linker", "OutputFile", "other.n16"},
+                 {"Project", "ExecName", "other.n16"},
+                 {"Linker", "InCmd", "thermostat.lkf"},
+                 {"Linker", "MapFile", ""},
+                 {"Linker", "ErrFile", "link.err"},
+                 {"Linker", "LibPath", "lst"},
+                 {"Linker", "BankSpec", "YES"},
+                 {"Linker", "Verbose", "YES"}});
+    EXPECT_TRUE(Tree{ide}.Has({"other.n16"}));
+}
+
+TEST_F(Options, TheBuilderDialogStoresNothingUntilEveryFilterHasPassed) {
+    Start({{"Builder.User2", "Cmd", "kept"}});
+    const auto fill = [this] {
+        const DialogWindow dialog = Open(IDM_SETUP_BUILDER, "Builder Configuration");
+        EXPECT_FALSE(dialog.Item(IDC_POST_FILTER2).IsEnabled());
+        dialog.Click(IDC_RUN_QHEX).Click(IDC_RUN_PRE_FILTER2).Click(IDC_RUN_POST_FILTER1);
+        ExpectRefusal(dialog, "Undefined User 1 Filter ");
+        ExpectRefusal(dialog.Type(IDC_POST_FILTER1, "after"), "Undefined User 2 Filter ");
+        return dialog;
+    };
+
+    fill().Close(IDC_SETTINGS_CANCEL);
+    EXPECT_FALSE(IsModified());
+    ExpectSaved({{"Builder.User1", "Cmd", ""}, {"Builder.Qhex", "Exec", "NO"}});
+
+    const DialogWindow dialog = fill();
+    const std::pair<int, const char*> buttons[] = {
+        {IDC_QOBJ_OPTIONS, "Qobj"},   {IDC_QHEX_OPTIONS, "QHEX"},   {IDC_QPRD_OPTIONS, "QPRD"},
+        {IDC_QLABS_OPTIONS, "QLABS"}, {IDC_QV695_OPTIONS, "QV695"}, {IDC_QVDWARF_OPTIONS, "QVDWARF"},
+    };
+    for (const auto& [button, utility] : buttons) {
+        dialog.Press(button);
+        ide.Dialog(CatStrings(utility, " Configuration")).Close(IDCANCEL);
+    }
+    dialog.Type(IDC_PRE_FILTER2, "before").Close(IDC_SETTINGS_OK);
+    EXPECT_TRUE(IsModified());
+    ExpectSaved({{"Builder.Qhex", "Exec", "YES"},
+                 {"Builder.Qobj", "Exec", "NO"},
+                 {"Builder.User1", "Exec", "YES"},
+                 {"Builder.User1", "Cmd", "after"},
+                 {"Builder.PreUser2", "Cmd", "before"},
+                 {"Builder.User2", "Exec", "NO"},
+                 {"Builder.User2", "Cmd", "kept"}});
+}
+
+}  // namespace
+}  // namespace vurl::test

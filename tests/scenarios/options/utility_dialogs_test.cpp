@@ -1,0 +1,143 @@
+#include "base/win/window.h"
+#include "tests/scenarios/options/sample_project.h"
+
+namespace vurl::test {
+namespace {
+
+using testing::ElementsAre;
+
+TEST_F(Options, TheHexConverterDialogFoldsChecksAndStores) {
+    Start();
+    const DialogWindow dialog = Open(IDM_SETUP_QHEX, "QHEX Configuration");
+    const int folded = Height(WindowRect(dialog.Handle()));
+    EXPECT_FALSE(IsShown(dialog.Item(IDC_QHEX_START).Handle()));
+    dialog.Click(IDC_ADVANCED);
+    EXPECT_EQ(Height(WindowRect(dialog.Handle())) / 5 * 2, folded);
+    EXPECT_EQ(dialog.Item(IDC_ADVANCED).Text(), "Hide &Advanced");
+    EXPECT_FALSE(IsShown(dialog.Item(IDC_QHEX_PAGING_STYLE).Handle()));
+
+    dialog.Select(IDC_QHEX_FORMAT, " Intel Hex").Click(IDC_QHEX_INCREASING);
+    dialog.Type(IDC_QHEX_START, "0x1gF 9\b").Type(IDC_QHEX_BIAS, "2").Type(IDC_QHEX_ENTRY, "3");
+    dialog.Type(IDC_QHEX_BYTES_PER_LINE, "4").Click(IDC_PAGING).Select(IDC_QHEX_PAGING_STYLE, " NORAL Style");
+    for (const char* segment : {"gone", "text", "Text"})
+        dialog.SetText(IDC_ITEM_TEXT, segment).Click(IDC_QHEX_ADD);
+    ExpectRefusal(dialog, "Item: Text already in List", IDC_QHEX_ADD);
+    dialog.Select(IDC_QHEX_SEGMENTS, 0).Click(IDC_ITEM_REMOVE);
+    EXPECT_FALSE(dialog.Item(IDC_ITEM_REMOVE).IsEnabled());
+    ide.Screenshot("qhex unfolded", dialog.Handle());
+
+    dialog.Click(IDC_QHEX_HEADER_CHECK).Click(IDC_OUTPUT_CHECK).Click(IDC_ADVANCED);
+    ExpectRefusal(dialog, "Wrong Header String ");
+    ide.WaitFor("the dialog to unfold", [&] { return IsShown(dialog.Item(IDC_QHEX_HEADER).Handle()); });
+    ExpectRefusal(dialog.Type(IDC_QHEX_HEADER, "head"), " Wrong Output File");
+    dialog.Press(IDC_OUTPUT_FIND);
+    ide.ChooseFile("Output To", ide.Path("obj\\out.hex"));
+    ide.WaitFor("the chosen file", [&] { return !dialog.Item(IDC_OUTPUT_FILE).Text().empty(); });
+    dialog.Close(IDC_SETTINGS_OK);
+    EXPECT_TRUE(IsModified());
+
+    // What it shows again is what it stores again.
+    Open(IDM_SETUP_QHEX, "QHEX Configuration").Close(IDC_SETTINGS_OK);
+    Open(IDM_SETUP_QHEX, "QHEX Configuration").Click(IDC_QHEX_NO_HEADER).Close(IDC_SETTINGS_CANCEL);
+    const char* qhex = "Builder.Qhex";
+    ExpectSaved({{qhex, "Format", "i"},
+                 {qhex, "Noheader", "NO"},
+                 {qhex, "Increasing", "YES"},
+                 {qhex, "AbsAddr", "0x1F"},
+                 {qhex, "Bias", "2"},
+                 {qhex, "Entry", "3"},
+                 {qhex, "MaxBytes", "4"},
+                 {qhex, "Paginated", "Noral"},
+                 {qhex, "HeaderString", "head"},
+                 {qhex, "OutputFile", "obj\\out.hex"},
+                 {qhex, "SEG0", "text"},
+                 {qhex, "SEG1", "Text"}});
+
+    const DialogWindow again = Open(IDM_SETUP_QHEX, "QHEX Configuration");
+    again.Click(IDC_OUTPUT_CHECK).Click(IDC_ADVANCED).Click(IDC_PAGING).Close(IDC_SETTINGS_OK);
+    ExpectSaved({{qhex, "OutputFile", ""}, {qhex, "Paginated", "OFF"}});
+}
+
+TEST_F(Options, TheInspectorAndTheExaminerTurnRowsIntoCommands) {
+    Start();
+    const DialogWindow qobj = Open(IDM_SETUP_QOBJ, "Qobj Configuration");
+    qobj.Type(IDC_OPTION_TEXT, " -s");
+    ClickOption(ide, qobj, "Show the header");
+    EXPECT_EQ(qobj.Item(IDC_OPTION_TEXT).Text(), "qobj -h -s");
+    ExpectRefusal(qobj.Type(IDC_OPTION_TEXT, " -own").Click(IDC_OUTPUT_CHECK), "Undefined OutputFile");
+    qobj.Type(IDC_OUTPUT_FILE, "info.txt").Close(IDC_SETTINGS_OK);
+
+    const DialogWindow qprd = Open(IDM_SETUP_QPRD, "QPRD Configuration");
+    ClickOption(ide, qprd, "Show addresses");
+    qprd.Click(IDC_ADVANCED)
+        .Type(IDC_ITEM_TEXT, "main")
+        .Click(IDC_QPRD_ADD_FUNCTION)
+        .Click(IDC_QPRD_SHOW_FILES);
+    EXPECT_THAT(qprd.List(IDC_QPRD_PROJECT_FILES).Entries(),
+                ElementsAre("src\\delay.s", "src\\main.c", "src\\control\\filter.c",
+                            "src\\control\\regulator.c", "src\\drivers\\relay.c", "src\\drivers\\sensor.c",
+                            "src\\drivers\\uart.c", "thermostat_vector.c"));
+    EXPECT_FALSE(qprd.Item(IDC_QPRD_ADD_FUNCTION).IsEnabled());
+    qprd.Select(IDC_QPRD_PROJECT_FILES, 1).Click(IDC_QPRD_ADD_FILE);
+    ide.Screenshot("qprd unfolded", qprd.Handle());
+    ExpectRefusal(qprd.Click(IDC_OUTPUT_CHECK), " Missing Output File ");
+    qprd.Click(IDC_OUTPUT_CHECK).Close(IDC_SETTINGS_OK);
+    Open(IDM_SETUP_QPRD, "QPRD Configuration").Close(IDC_SETTINGS_OK);
+
+    ExpectSaved({{"Builder.Qobj", "Cmd", "qobj -h -s -own"},
+                 {"Builder.Qobj", "OutputFile", "info.txt"},
+                 {"Builder.Qprd", "Cmd", "qprd -a"},
+                 {"Builder.Qprd", "FILE0", "src\\main.c"},
+                 {"Builder.Qprd", "FUNC0", "main"}});
+}
+
+TEST_F(Options, TheListerAndTheConvertersStoreTheirPaging) {
+    const char* qlabs = "Builder.Qlabs";
+    const char* qv695 = "Builder.Qv695";
+    const char* qvdwarf = "Builder.QvDwf";
+    ide.SetHost("PagedData", "YES");
+    Start({{qv695, "SPECIFICS", "YES"}, {qv695, "Model", "7"}});
+
+    Open(IDM_SETUP_QLABS, "QLABS Configuration").Click(IDC_PAGING).Close(IDC_SETTINGS_OK);
+    ExpectSaved({{qlabs, "SPECIFICS", "YES"}, {qlabs, "Paging", "0"}});
+    const DialogWindow lister = Open(IDM_SETUP_QLABS, "QLABS Configuration");
+    lister.Click(IDC_PAGING)
+        .Click(IDC_QLABS_PROMIC)
+        .Click(IDC_QLABS_LIBRARIES)
+        .Type(IDC_QLABS_DIRECTORY, "lst");
+    lister.Type(IDC_QLABS_LISTING_EXTENSION, ".ls").Type(IDC_QLABS_ABSOLUTE_EXTENSION, ".la");
+    ide.Screenshot("qlabs paged", lister.Handle());
+    lister.Close(IDC_SETTINGS_OK);
+
+    const DialogWindow ieee = Open(IDM_SETUP_QV695, "QV695 Configuration");
+    ieee.Click(IDC_PAGING).Click(IDC_QV695_DATA_PAGING).Click(IDC_QV695_OLD_FORMAT).Click(IDC_OUTPUT_CHECK);
+    ide.Screenshot("qv695 paged", ieee.Handle());
+    ExpectRefusal(ieee, "Missing Output File Name ");
+    ieee.Type(IDC_OUTPUT_FILE, "a.695").Close(IDC_SETTINGS_OK);
+
+    const DialogWindow dwarf = Open(IDM_SETUP_QVDWARF, "QVDWARF Configuration");
+    dwarf.Click(IDC_PAGING).Click(IDC_PAGING_LOGICAL).Click(IDC_QVDWF_STACK_OFFSET).Click(IDC_VERBOSE);
+    dwarf.Type(IDC_QVDWF_BANK_START, "0x8000").Type(IDC_QVDWF_BANK_SHIFT, "14").Close(IDC_SETTINGS_OK);
+    Open(IDM_SETUP_QVDWARF, "QVDWARF Configuration").Close(IDC_SETTINGS_OK);
+
+    ExpectSaved({{qlabs, "Paging", "2"},
+                 {qlabs, "AddLibs", "YES"},
+                 {qlabs, "LocalDir", "NO"},
+                 {qlabs, "LsDir", "lst"},
+                 {qlabs, "LsSuffix", ".ls"},
+                 {qlabs, "LaSuffix", ".la"},
+                 {qv695, "Paged", "1"},
+                 {qv695, "Dpaged", "YES"},
+                 {qv695, "OldFmt", "YES"},
+                 {qv695, "Model", "7"},
+                 {qv695, "OutputFile", "a.695"},
+                 {qvdwarf, "Paged", "2"},
+                 {qvdwarf, "AddStackOffset", "YES"},
+                 {qvdwarf, "Verbose", "YES"},
+                 {qvdwarf, "DupHeaders", "NO"},
+                 {qvdwarf, "PageStart", "0x8000"},
+                 {qvdwarf, "PageShift", "14"}});
+}
+
+}  // namespace
+}  // namespace vurl::test
