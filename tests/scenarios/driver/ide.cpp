@@ -78,7 +78,9 @@ void Fail(std::string_view why) {
 }
 
 Ide::Ide() : root_(NewRoot()) {
-    CopyFolder(ModuleDirectory(nullptr) + "..\\install", InstallPath(""));
+    // Wine hides a folder whose name begins with a point.
+    for (const char* folder : {"", ".Vurl_Lexers"})
+        CopyFolder(JoinPath(ModuleDirectory(nullptr) + "..\\install", folder), InstallPath(folder));
     if (!MakeDirectoryPath(Path(""))) Fail("cannot make the work folder");
     SetHost("UserConfig", ConfigPath());
     SetConfig("Options", "PREFERENCES", "YES");  // spares the splash's long pause
