@@ -8,6 +8,7 @@
 #include "frame/key_bindings.h"
 #include "frame/main_window.h"
 #include "frame/options.h"
+#include "frame/progress_dialog.h"
 #include "frame/status_bar.h"
 #include "frame/toolbar.h"
 #include "project/lifecycle.h"
@@ -68,7 +69,8 @@ LRESULT MainWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
             if (DispatchCommand(wParam, lParam)) return 0;
             break;
         case WM_CLOSE:
-            if (!MayClose()) return 0;
+            // Long work drops what is posted, but another program can send this in the middle of it.
+            if (ProgressDialog::Current() || !MayClose()) return 0;
             break;
         case WM_DESTROY: OnDestroy(); return 0;
         case WM_SIZE:

@@ -1,5 +1,7 @@
 #include "build/build_run.h"
 
+#include <algorithm>
+
 #include "base/time_text.h"
 #include "base/win/files.h"
 #include "build/error_window.h"
@@ -13,13 +15,19 @@ constexpr char kBuildScript[] = ".Vurl_Temp\\VURLBLD.BAT";
 constexpr std::string_view kInProjectDirectory = " in Project directory. ";
 constexpr size_t kLongestShownCommand = 72;
 
-std::string HeadOf(const std::string& command) {
-    return command.size() > kLongestShownCommand ? command.substr(0, kLongestShownCommand) + "..." : command;
+void ShowBuildStep(const ProgressDialog& progress, const StepTexts& texts, const std::string& command) {
+    progress.ShowAction(texts.action);
+    progress.ShowFile(texts.file);
+    progress.ShowDetail(
+        command.size() > kLongestShownCommand ? command.substr(0, kLongestShownCommand) + "..." : command);
 }
 
-std::string TailOf(const std::string& command) {
-    if (command.size() <= kLongestShownCommand) return command;
-    return "..." + command.substr(command.size() - kLongestShownCommand);
+RunResult RunUnderCommandStatus(const ToolCall& call, std::string_view title) {
+    ProgressDialog status{"ONECMD"};
+    status.ShowFile(title);
+    const size_t excess = call.shown.size() - std::min(call.shown.size(), kLongestShownCommand);
+    status.ShowDetail((excess > 0 ? "..." : "") + call.shown.substr(excess));
+    return RunTool(call.command);
 }
 
 }  // namespace
@@ -50,9 +58,7 @@ void BuildRun::OpenBuildProgress(BuildMode mode, size_t steps) {
 RunResult BuildRun::RunStep(const ToolCall& call, const StepTexts& texts,
                             const std::function<void()>& onBuildStep) {
     if (!Record(call.recorded)) return RunResult::NotStarted;
-    progress_->ShowAction(texts.action);
-    progress_->ShowFile(texts.file);
-    progress_->ShowDetail(HeadOf(call.shown));
+    ShowBuildStep(*progress_, texts, call.shown);
     const RunResult result = RunTool(call.command, onBuildStep);
     if (result == RunResult::Cancelled) VurlWarning(texts.aborted);
     return result;
@@ -60,11 +66,7 @@ RunResult BuildRun::RunStep(const ToolCall& call, const StepTexts& texts,
 
 RunResult BuildRun::RunAlone(const ToolCall& call, std::string_view title) {
     if (!Record(call.recorded)) return RunResult::NotStarted;
-    progress_.emplace("ONECMD");
-    progress_->ShowFile(title);
-    progress_->ShowDetail(TailOf(call.shown));
-    const RunResult result = RunTool(call.command);
-    progress_.reset();
+    const RunResult result = RunUnderCommandStatus(call, title);
     if (result == RunResult::Cancelled) VurlWarning(kCommandAborted);
     return result;
 }

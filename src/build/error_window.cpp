@@ -19,7 +19,7 @@ namespace {
 
 constexpr char kErrorClass[] = "ERRWIN";
 
-ErrorLines ReadErrorFile() {
+ErrorLines LoadErrorFile() {
     return ParseErrorFile(ReadWholeFile(kErrorFile).value_or(""));
 }
 
@@ -36,7 +36,7 @@ void SelectInSource(const SourcePosition& position) {
     SetActiveEdit(*edit);
 }
 
-void PaintKeywords(std::string_view text, RowPainter& painter) {
+void DrawErrorLine(std::string_view text, RowPainter& painter) {
     while (!text.empty()) {
         size_t length = text.find('#', 1);
         COLORREF color = kBlack;
@@ -52,13 +52,13 @@ void PaintKeywords(std::string_view text, RowPainter& painter) {
     }
 }
 
-class ErrorPane final : public RowPane {
+class ErrorWindow final : public RowPane {
 public:
-    ~ErrorPane() override { ErrorsInBar(false, false); }
+    ~ErrorWindow() override { ErrorsInBar(false, false); }
 
     // Null while there is no output pane.
-    static ErrorPane* Current() {
-        return static_cast<ErrorPane*>(FromWindow(OutputPaneWindow(OutputTab::Errors)));
+    static ErrorWindow* Current() {
+        return static_cast<ErrorWindow*>(FromWindow(OutputPaneWindow(OutputTab::Errors)));
     }
 
     // Goes to the source of the first line that counts.
@@ -91,7 +91,7 @@ private:
         if (current_ == static_cast<size_t>(row)) {
             painter.Draw(lines_[row].text, kSelectedRowColors);
         } else {
-            PaintKeywords(lines_[row].text, painter);
+            DrawErrorLine(lines_[row].text, painter);
         }
     }
 
@@ -118,16 +118,16 @@ private:
 };
 
 HWND CreateErrorWindow(HWND parent, const RECT& rect) {
-    return RowPane::Create(std::make_unique<ErrorPane>(), kErrorClass, "ERRORS", parent, rect);
+    return RowPane::Create(std::make_unique<ErrorWindow>(), kErrorClass, "ERRORS", parent, rect);
 }
 
 void OpenErrorsTab(ErrorLines lines) {
-    const bool isNew = !ErrorPane::Current();
+    const bool isNew = !ErrorWindow::Current();
     CreateTabbedUser(OutputTab::Errors);
-    ErrorPane* pane = ErrorPane::Current();
-    if (!pane) return;
-    if (isNew) SetFocus(pane->Handle());
-    pane->Show(std::move(lines));
+    ErrorWindow* window = ErrorWindow::Current();
+    if (!window) return;
+    if (isNew) SetFocus(window->Handle());
+    window->Show(std::move(lines));
 }
 
 }  // namespace
@@ -142,16 +142,16 @@ bool ErrorFileHasErrors() {
 }
 
 void ReportBuildErrors() {
-    ErrorLines lines = ReadErrorFile();
+    ErrorLines lines = LoadErrorFile();
     const ErrorCounts counts = CountErrors(lines);
     const std::string summary = ErrorSummary(counts);
     ErrorStatus(summary);
 
-    ErrorPane* pane = ErrorPane::Current();
+    ErrorWindow* window = ErrorWindow::Current();
     if (IsOn(Option::AutoErrorsToggle) && counts.Any()) {
         OpenErrorsTab(std::move(lines));
-    } else if (pane) {
-        pane->Show(std::move(lines));
+    } else if (window) {
+        window->Show(std::move(lines));
     } else if (!IsOn(Option::AutoErrorsToggle) &&
                VurlQuestion("Errors", summary, "\n\nDo you Want to Display Errors ?")) {
         OpenErrorsTab(std::move(lines));
@@ -159,21 +159,21 @@ void ReportBuildErrors() {
 }
 
 void ClearErrors() {
-    if (ErrorPane* pane = ErrorPane::Current()) pane->Show({});
+    if (ErrorWindow* window = ErrorWindow::Current()) window->Show({});
     ErrorStatus("No Errors");
 }
 
 void ShowBuildStopped() {
-    const ErrorCounts counts = CountErrors(ReadErrorFile());
+    const ErrorCounts counts = CountErrors(LoadErrorFile());
     ErrorStatus(counts.Any() ? ErrorSummary(counts) : "Stopped");
 }
 
 void ShowErrorPane() {
-    OpenErrorsTab(ReadErrorFile());
+    OpenErrorsTab(LoadErrorFile());
 }
 
 void ErrorNavigate(ErrorMove move) {
-    if (ErrorPane* pane = ErrorPane::Current()) pane->Move(move);
+    if (ErrorWindow* window = ErrorWindow::Current()) window->Move(move);
 }
 
 }  // namespace vurl

@@ -64,7 +64,9 @@ TEST(Make, CancelEndsASilentDriverAndKeepsWhatWasCompiled) {
     const DialogWindow progress = ide.Dialog("Build Project");
     ide.WaitFor("the third file", [&] { return progress.Item(IDC_PROGRESS_FILE).Text() == "third.c"; });
     EXPECT_EQ(progress.Item(IDC_PROGRESS_ACTION).Text(), "Compiling");
-    PostMessageA(ide.MainWindow(), WM_COMMAND, IDM_CLOSE_PROJECT, 0);  // must be dropped
+    // Neither may get through.
+    PostMessageA(ide.MainWindow(), WM_COMMAND, IDM_CLOSE_PROJECT, 0);
+    SendMessageA(ide.MainWindow(), WM_CLOSE, 0, 0);
     CancelHangingTool(ide, "Build Project", "BUILD Aborted");
 
     EXPECT_EQ(StateOf(ide, "second.c"), TreeItemKind::File);
