@@ -1,0 +1,3 @@
+vurl_scenarios(browser
+    browser/tree_test.cpp
+)

@@ -1,0 +1,3 @@
+vurl_scenarios(project
+    project/pane_test.cpp
+)
