@@ -4,7 +4,7 @@
 
 #include "base/win/files.h"
 #include "base/win/window.h"
-#include "resources/directory_dialogs.h"
+#include "resources/directories.h"
 #include "resources/list_dialogs.h"
 #include "tests/scenarios/driver/editor.h"
 #include "tests/scenarios/driver/screen.h"
@@ -13,6 +13,7 @@ namespace vurl::test {
 namespace {
 
 using Kind = TreeItemKind;
+using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::EndsWith;

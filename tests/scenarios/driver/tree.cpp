@@ -80,7 +80,7 @@ HTREEITEM Tree::Find(const ItemPath& path) const {
     const HWND tree = Handle();
     HTREEITEM item = view_ == ProjectView::Data ? nullptr : Next(tree, nullptr, TVGN_ROOT);
     for (const std::string& step : path) {
-        Toggle(item, TVE_EXPAND);
+        Toggle(item, VK_ADD);
         const std::vector<HTREEITEM> children = ChildItems(tree, item);
         const auto child = std::ranges::find_if(
             children, [&](HTREEITEM candidate) { return Matches(Trim(LabelOf(tree, candidate)), step); });
@@ -119,28 +119,27 @@ bool Tree::HasButton(const ItemPath& path) const {
 StringList Tree::Children(const ItemPath& path) const {
     const HWND tree = Handle();
     const HTREEITEM item = Item(path);
-    Toggle(item, TVE_EXPAND);
+    Toggle(item, VK_ADD);
     StringList labels;
     for (const HTREEITEM child : ChildItems(tree, item)) labels.emplace_back(Trim(LabelOf(tree, child)));
     return labels;
 }
 
 void Tree::Expand(const ItemPath& path) const {
-    Toggle(Item(path), TVE_EXPAND);
+    Toggle(Item(path), VK_ADD);
 }
 
 void Tree::Collapse(const ItemPath& path) const {
-    Toggle(Item(path), TVE_COLLAPSE);
+    Toggle(Item(path), VK_SUBTRACT);
 }
 
-// Without the mark of having been open once, the control sends the notices that a user's click causes.
-void Tree::Toggle(HTREEITEM item, UINT action) const {
+// With the keypad's plus or minus: for TVM_EXPAND the control does not send all its notices.
+void Tree::Toggle(HTREEITEM item, int key) const {
     const HWND tree = Handle();
-    if (!item || ((Describe(tree, item).state & TVIS_EXPANDED) != 0) == (action == TVE_EXPAND)) return;
+    if (!item || ((Describe(tree, item).state & TVIS_EXPANDED) != 0) == (key == VK_ADD)) return;
     ide_->Do([=] {
-        const TVITEMA fresh{.mask = TVIF_STATE, .hItem = item, .stateMask = TVIS_EXPANDEDONCE};
-        SendPointer(tree, TVM_SETITEMA, 0, &fresh);
-        SendPointer(tree, TVM_EXPAND, action, item);
+        SendPointer(tree, TVM_SELECTITEM, TVGN_CARET, item);
+        SendMessageA(tree, WM_KEYDOWN, key, 0);
     });
 }
 

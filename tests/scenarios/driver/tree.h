@@ -62,7 +62,7 @@ public:
 
 private:
     HTREEITEM Find(const ItemPath& path) const;
-    void Toggle(HTREEITEM item, UINT action) const;
+    void Toggle(HTREEITEM item, int key) const;
     LPARAM Reveal(const ItemPath& path) const;
     void BeginPress(LPARAM point, UINT down, UINT up, int heldKey) const;
     HWND EditBox() const;
