@@ -3,6 +3,7 @@
 #include "app/tree_commands.h"
 #include "build/error_window.h"
 #include "build/linkfile/hot_spots.h"
+#include "build/options/debuggers.h"
 #include "editor/call_tips.h"
 #include "editor/edit_commands.h"
 #include "editor/edit_files.h"
@@ -46,6 +47,7 @@ void ConnectBuild() {
 void ConnectBrowser() {
     onTreeCommand.Connect(TreeCommand);
     onEditTreeItem.Connect(EditTreeItem);
+    onStartDebugger.Connect(StartDebugger);
 }
 
 }  // namespace

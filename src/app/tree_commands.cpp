@@ -2,6 +2,15 @@
 
 #include "build/engine.h"
 #include "build/linkfile/link_file_commands.h"
+#include "build/options/builder_dialog.h"
+#include "build/options/debuggers.h"
+#include "build/options/defines_dialog.h"
+#include "build/options/librarian.h"
+#include "build/options/linker_dialog.h"
+#include "build/options/select_tool.h"
+#include "build/options/tool_options.h"
+#include "build/options/utility_dialogs.h"
+#include "build/tools/installed_tools.h"
 #include "build/utility_steps.h"
 #include "frame/main_window.h"
 #include "project/analysis/data_view.h"
@@ -27,6 +36,16 @@ namespace vurl {
 namespace {
 
 using Kind = TreeItemKind;
+
+void ChooseFileTool(ProjectFile& file, ToolList& tools) {
+    ToolDefinition* tool = SelectTool(tools, file.tool);
+    if (!tool || tool == file.tool) return;
+    file.tool = tool;
+    file.command.clear();
+    file.userFlags.clear();
+    SetProjectModified();
+    MarkFile(file);
+}
 
 void ChangeTarget() {
     if (const auto target = SelectTarget()) ApplyTargetChange(*target);
@@ -103,6 +122,8 @@ bool GroupCommand(int id, ProjectGroup& group) {
         case IDT_GROUP_MAKE: MakeGroupSources(group); break;
         case IDT_GROUP_MARK: MarkGroup(group); break;
         case IDT_GROUP_TOUCH: TouchGroup(group); break;
+        case IDT_GROUP_C_OPTIONS: EditGroupOptions(MainWindow(), group, ToolKind::Compiler); break;
+        case IDT_GROUP_S_OPTIONS: EditGroupOptions(MainWindow(), group, ToolKind::Assembler); break;
         case IDT_GROUP_RENAME: RenameGroup(group); break;
         case IDT_GROUP_REMOVE: RemoveGroup(group); break;
         default: return false;
@@ -118,6 +139,8 @@ bool SourceFileCommand(int id, ProjectFile& file) {
         case IDT_IGNORE: ToggleFileExcluded(file); break;
         case IDT_RESTORE_BACKUP: RestoreBackup(file); break;
         case IDT_FILE_PROPERTIES: ShowFileProperties(file); break;
+        case IDT_FILE_OPTIONS: EditFileOptions(MainWindow(), file); break;
+        case IDT_FILE_DEFINES: EditDefines(file); break;
         default: return false;
     }
     return true;
@@ -131,8 +154,13 @@ bool PathCommand(int id, const std::string& path) {
         case IDT_ABSOLUTE_LISTINGS: RunUtility(Utility::AbsLister, path); break;
         case IDT_IEEE_OUTPUT: RunUtility(Utility::Ieee695Converter, path); break;
         case IDT_DWARF_OUTPUT: RunUtility(Utility::DwarfConverter, path); break;
+        case IDT_DEBUG_FILE: DebugFile(path); break;
         case IDT_PATH_PROPERTIES: ShowPathProperties(MainWindow(), path); break;
         case IDT_OUTPUT_PROPERTIES: ShowLibraryProperties(LowerCase(path)); break;
+        case IDT_LIBRARY_MODULES:
+        case IDT_OUTPUT_MODULES: ListLibraryModules(LowerCase(path)); break;
+        case IDT_LIBRARY_SYMBOLS:
+        case IDT_OUTPUT_SYMBOLS: ListLibrarySymbols(LowerCase(path)); break;
         default: return false;
     }
     return true;
@@ -177,10 +205,27 @@ bool ItemCommand(int id, const TreeItem& item) {
 }
 
 void EditToolItem(const TreeItem& item) {
+    ProjectRecord& project = CurrentProject();
+    const HWND owner = MainWindow();
     switch (item.Kind()) {
+        case Kind::CompilerOptions:
+        case Kind::AssemblerOptions: EditDefaultToolOptions(*ToolOfItem(item.handle)); break;
         case Kind::Extensions: EditToolExtensions(*ToolOfItem(item.handle)); break;
+        case Kind::LinkerOptions: EditLinkerOptions(); break;
         case Kind::CommandFile: OpenLinkFile(); break;
         case Kind::CreateCommandFile: NewLinkFileFromChip(); break;
+        case Kind::LibrarianOptions: EditLibrarian(); break;
+        case Kind::BuilderOptions: ConfigureBuilder(); break;
+        case Kind::ObjInspectorOptions: EditObjInspectorOptions(owner, project.qobj); break;
+        case Kind::DebugInfoOptions: EditDebugInfoOptions(owner, project.qprd); break;
+        case Kind::HexConverterOptions: EditHexConverterOptions(owner, project.qhex.settings); break;
+        case Kind::AbsListerOptions: EditAbsListerOptions(owner, project.qlabs.settings); break;
+        case Kind::Ieee695Options: EditIeee695Options(owner, project.qv695.settings); break;
+        case Kind::DwarfConverterOptions: EditDwarfConverterOptions(owner, project.qvdwarf.settings); break;
+        case Kind::FirstDebugger: SetDebugger(0); break;
+        case Kind::SecondDebugger: SetDebugger(1); break;
+        case Kind::FirstDebuggerOptions: EditDebuggerOptions(owner, 0); break;
+        case Kind::SecondDebuggerOptions: EditDebuggerOptions(owner, 1); break;
         default: break;
     }
 }
@@ -200,6 +245,14 @@ void TreeCommand(int id, const TreeItem& item) {
 void EditTreeItem(const TreeItem& item) {
     switch (item.Kind()) {
         case Kind::Target: ChangeTarget(); break;
+        case Kind::ProjectDefines: EditDefines(CurrentProject()); break;
+        case Kind::GroupDefines: EditDefines(*GroupOfItem(item.handle)); break;
+        case Kind::GroupCompilerOptions: GroupCommand(IDT_GROUP_C_OPTIONS, *GroupOfItem(item.handle)); break;
+        case Kind::GroupAssemblerOptions: GroupCommand(IDT_GROUP_S_OPTIONS, *GroupOfItem(item.handle)); break;
+        case Kind::FileDefines: EditDefines(*FileOfItem(item.handle)); break;
+        case Kind::FileOptions: EditFileOptions(MainWindow(), *FileOfItem(item.handle)); break;
+        case Kind::FileCompiler: ChooseFileTool(*FileOfItem(item.handle), CompilerList()); break;
+        case Kind::FileAssembler: ChooseFileTool(*FileOfItem(item.handle), AssemblerList()); break;
         default: EditToolItem(item); break;
     }
 }
