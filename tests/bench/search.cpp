@@ -2,6 +2,7 @@
 
 #include "resources/search.h"
 
+#include <chrono>
 #include <random>
 
 #include "base/paths.h"
@@ -28,19 +29,31 @@ std::string SourceText(std::mt19937& random) {
     return text + "    timer_overflow(12);\r\n";
 }
 
-// Returns the time from Ok to the results.
+using Clock = std::chrono::steady_clock;
+
+Clock::time_point dialogGone;
+
+LRESULT CALLBACK NoteDialogsEnd(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR) {
+    if (message == WM_NCDESTROY) dialogGone = Clock::now();
+    return DefSubclassProc(dialog, message, wParam, lParam);
+}
+
+// Returns the time from the dialog's end to the results. Closing a dialog can itself take Wine seconds.
 double Grep(Ide& ide, std::string_view text, std::string_view summary) {
-    ide.Begin(IDM_FILE_GREP);
+    std::chrono::duration<double, std::milli> time;
+    ide.BeginDoing([&time, window = ide.MainWindow()] {
+        SendMessageA(window, WM_COMMAND, IDM_FILE_GREP, 0);
+        time = Clock::now() - dialogGone;
+    });
     const DialogWindow dialog = ide.Dialog("File Grep");
     dialog.SetText(IDC_GREP_STRING, text).SetText(IDC_SEARCH_DIRECTORY, ide.Path("tree"));
     dialog.Item(IDC_SEARCH_SUBDIRECTORIES).Check(true);
     dialog.List(IDC_GREP_PATTERNS).SetSelected(*dialog.List(IDC_GREP_PATTERNS).Find("*.c"), true);
-    const double time = Time([&] {
-        dialog.Press(IDC_SEARCH_OK);
-        ide.Finish();
-    });
+    ide.Do([&] { SetWindowSubclass(dialog.Handle(), NoteDialogsEnd, 0, 0); });
+    dialog.Press(IDC_SEARCH_OK);
+    ide.Finish();
     if (ide.Status(StatusPart::Middle) != summary) Fail(ide.Status(StatusPart::Middle));
-    return time;
+    return time.count();
 }
 
 void ListAndRead(const std::string& directory) {
