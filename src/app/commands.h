@@ -20,6 +20,7 @@ bool BuildCommand(int id);
 bool FrameCommand(int id);
 bool EditorCommand(int id);
 bool LinkFileCommand(int id);
+bool PluginCommand(int id);
 bool ProjectCommand(int id);
 bool RunToolCommand(int id);
 bool SearchCommand(int id);

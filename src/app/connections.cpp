@@ -1,21 +1,27 @@
 #include "app/connections.h"
 
+#include "app/message_loop.h"
 #include "app/tree_commands.h"
 #include "build/error_window.h"
 #include "build/linkfile/hot_spots.h"
 #include "build/options/debuggers.h"
+#include "build/plugins/external_command.h"
+#include "build/plugins/misra_checker.h"
 #include "editor/call_tips.h"
 #include "editor/edit_commands.h"
 #include "editor/edit_files.h"
 #include "editor/edit_host.h"
 #include "editor/edit_window.h"
 #include "frame/directory_dialogs.h"
+#include "frame/output_pane.h"
 #include "project/analysis/definitions.h"
 #include "project/analysis/symbol_lookup.h"
 #include "project/browser/directory_items.h"
 #include "project/browser/file_properties.h"
+#include "project/browser/tool_view.h"
 #include "project/browser/tree_host.h"
 #include "project/file_status.h"
+#include "project/lifecycle.h"
 #include "project/model/current_project.h"
 #include "project/project_store.h"
 
@@ -25,7 +31,6 @@ namespace {
 void ConnectProject() {
     onFileSaved.Connect(MarkSavedFileInProject);
     onWorkingDirectorySet.Connect(SetProjectDirectory);
-    onProjectLoading.Connect(ClearErrors);
     onShowEditProperties.Connect(ShowEditProperties);
 }
 
@@ -50,6 +55,18 @@ void ConnectBrowser() {
     onStartDebugger.Connect(StartDebugger);
 }
 
+void ConnectPlugins() {
+    SetPaneMaker(OutputTab::UserCommand, CreateUserPane);
+    onUserPaneNotify.Connect(ParserShowError);
+    onMessageDuringCommand.Connect(HandleMessage);
+
+    isMisraAvailable.Connect(MisraAvailable);
+    onProjectLoaded.Connect(MisraProjectLoaded);
+    onProjectSaved.Connect(MisraProjectSaved);
+    onProjectOpened.Connect([] { EnableMisraItems(true); });
+    onProjectClosed.Connect([] { EnableMisraItems(false); });
+}
+
 }  // namespace
 
 void ConnectAreas() {
@@ -58,6 +75,7 @@ void ConnectAreas() {
     ConnectAnalysis();
     ConnectBuild();
     ConnectBrowser();
+    ConnectPlugins();
 }
 
 }  // namespace vurl

@@ -1,30 +1,12 @@
 #include "vurl/entry.h"
 
+#include "app/message_loop.h"
 #include "app/start_up.h"
-#include "app/toolbar_state.h"
 #include "base/win/files.h"
 #include "base/win/guard.h"
-#include "frame/main_window.h"
-#include "project/browser/label_editing.h"
 
 namespace vurl {
 namespace {
-
-int RunMessageLoop() {
-    const HACCEL accelerators = LoadAcceleratorsA(AppInstance(), "VURLACCEL");
-    MSG message{};
-    while (GetMessageA(&message, nullptr, 0, 0) > 0) {
-        Guard([&] {
-            if (IsLabelEditBox(message.hwnd) ||
-                !TranslateAcceleratorA(MainWindow(), accelerators, &message)) {
-                TranslateMessage(&message);
-                DispatchMessageA(&message);
-            }
-            UpdateToolbar();
-        });
-    }
-    return static_cast<int>(message.wParam);
-}
 
 int RunApplication(const HostArguments& arguments) {
     if (!StartUp(arguments)) return 0;

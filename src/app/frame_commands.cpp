@@ -7,7 +7,6 @@
 #include "editor/editor_style.h"
 #include "editor/tab_width_dialog.h"
 #include "frame/about_dialog.h"
-#include "frame/directory_dialogs.h"
 #include "frame/help.h"
 #include "frame/host.h"
 #include "frame/key_bindings.h"
@@ -86,7 +85,6 @@ bool FrameCommand(int id) {
     switch (id) {
         case IDM_EXIT: SendMessageA(MainWindow(), WM_CLOSE, 0, 0); break;
         case IDM_SAVE_CONFIG: ReportUnlessWritten(SaveUserConfig()); break;
-        case IDM_WORKING_DIRECTORY: SetWorkingDirectory(); break;
         case IDM_FONT:
             if (ChooseSourceFont()) RestyleAllEdits();
             break;

@@ -11,6 +11,8 @@
 #include "base/win/guard.h"
 #include "build/error_window.h"
 #include "build/linkfile/insert_commands.h"
+#include "build/plugins/misra_checker.h"
+#include "build/plugins/parser_plugins.h"
 #include "build/runner/toolchain_queries.h"
 #include "build/tools/file_classes.h"
 #include "build/tools/installed_tools.h"
@@ -80,6 +82,7 @@ bool RegisterClasses() {
     for (const Step step : kSteps) {
         if (!step()) return false;
     }
+    ScanParserDlls();
     return true;
 }
 
@@ -139,8 +142,9 @@ bool LoadToolchain() {
 }
 
 void AddMisraMenu(bool installed) {
-    if (installed) SplashStatus("Checking MISRA C Checker Installation");
-    AppendBarMenu(AppInstance(), "MISRAMENU", "MISRA");
+    if (!installed) return AddGrayMisraMenu();
+    SplashStatus("Checking MISRA C Checker Installation");
+    LoadMisraChecker();
 }
 
 void ShowFrame(int how) {

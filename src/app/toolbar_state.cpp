@@ -1,5 +1,6 @@
 #include "app/toolbar_state.h"
 
+#include "build/plugins/misra_checker.h"
 #include "editor/edit_commands.h"
 #include "editor/edit_tabs.h"
 #include "frame/toolbar.h"
@@ -16,6 +17,7 @@ void UpdateToolbar() {
         EnableButton(id, IsEditCommandEnabled(edit, id));
     }
     for (const int id : {IDM_BUILD, IDM_REBUILD_ALL}) EnableButton(id, IsProjectOpen());
+    if (MisraAvailable()) EnableButton(IDM_MISRA_CHECK_PROJECT, IsProjectOpen());
     EnableRunToolButtons();
 }
 

@@ -64,7 +64,7 @@ void EnableProjectTools() {
     const ProjectRecord& project = CurrentProject();
     EnableCommand(MainMenu(), IDM_DEBUGGER, !project.debuggers[0].command.empty());
     EnableCommand(MainMenu(), IDM_DEBUGGER1, !project.debuggers[1].command.empty());
-    EnableCommand(MainMenu(), IDM_USER_COMMAND, !project.externalTool.commandLine.empty());
+    EnableCommand(MainMenu(), IDM_EXTERNAL_COMMAND, !project.externalTool.commandLine.empty());
     EnableRunToolButtons();
 }
 

@@ -1,9 +1,12 @@
 #include "search/result_pane.h"
 
+#include <algorithm>
 #include <optional>
 #include <utility>
 
 #include "base/win/window.h"
+#include "editor/edit_files.h"
+#include "editor/edit_tabs.h"
 #include "frame/message_boxes.h"
 #include "frame/options.h"
 #include "frame/row_pane.h"
@@ -19,6 +22,22 @@ constexpr std::pair<OutputTab, const char*> kPaneClasses[] = {
 
 constexpr RowColors kHeadingColors{kRed, kWhite};
 constexpr RowColors kMatchColors{kWhite, kBlue};
+
+void GotoSearchMatch(const ResultRow& row) {
+    const EditRecord* edit = VurlFileGet(row.path);
+    if (!edit) {
+        VurlWarning(CatStrings("Can't Locate File: ", row.path));
+        return;
+    }
+    SetActiveEdit(*edit);
+    if (row.kind != ResultRow::Kind::Match) return;
+
+    // The text may have lost lines since it was searched.
+    const ScintillaControl control = edit->control;
+    const Position start =
+        control.LineStart(std::min(row.lineNumber - 1, control.LineCount())) + row.match.column;
+    control.Select({std::min(start, control.Length()), std::min(start + row.match.length, control.Length())});
+}
 
 class ResultPane final : public RowPane {
 public:
@@ -50,6 +69,7 @@ private:
         if (index >= results_.RowCount() || results_.Row(index).kind == ResultRow::Kind::Heading) return;
         selected_ = index;
         Repaint(Handle());
+        GotoSearchMatch(results_.Row(index));
     }
 
     SearchResults results_;

@@ -1,0 +1,38 @@
+/* A stand-in for the console wrapper: it hands the rest of its command line to the command
+ * interpreter, with its own standard handles, and ends with that one's exit code. */
+#include <windows.h>
+
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+
+static const char* Arguments(void) {
+    const char* rest = GetCommandLineA();
+    for (int quoted = 0; *rest && (quoted || *rest != ' '); ++rest) quoted ^= *rest == '"';
+    return rest + strspn(rest, " ");
+}
+
+int main(void) {
+    const char* interpreter = getenv("COMSPEC") ? getenv("COMSPEC") : "cmd.exe";
+    const size_t size = strlen(interpreter) + strlen(Arguments()) + 32;
+    char* command = malloc(size);
+    if (!command) return EXIT_FAILURE;
+    /* With /S the outer quotes go and all others stay. */
+    snprintf(command, size, "\"%s\" /S /C \"%s\"", interpreter, Arguments());
+
+    STARTUPINFOA startup = {.cb = sizeof startup,
+                            .dwFlags = STARTF_USESTDHANDLES,
+                            .hStdInput = GetStdHandle(STD_INPUT_HANDLE),
+                            .hStdOutput = GetStdHandle(STD_OUTPUT_HANDLE),
+                            .hStdError = GetStdHandle(STD_ERROR_HANDLE)};
+    PROCESS_INFORMATION child;
+    DWORD code = EXIT_FAILURE;
+    if (CreateProcessA(NULL, command, NULL, NULL, TRUE, 0, NULL, NULL, &startup, &child)) {
+        WaitForSingleObject(child.hProcess, INFINITE);
+        GetExitCodeProcess(child.hProcess, &code);
+    } else {
+        fprintf(stderr, "qdrconsole (stand-in): cannot start %s\n", interpreter);
+    }
+    free(command);
+    return (int)code;
+}

@@ -1,0 +1,26 @@
+#include "app/message_loop.h"
+
+#include "app/toolbar_state.h"
+#include "base/win/guard.h"
+#include "frame/host.h"
+#include "frame/main_window.h"
+#include "project/browser/label_editing.h"
+
+namespace vurl {
+
+int RunMessageLoop() {
+    MSG message{};
+    while (GetMessageA(&message, nullptr, 0, 0) > 0) Guard([&] { HandleMessage(message); });
+    return static_cast<int>(message.wParam);
+}
+
+void HandleMessage(MSG& message) {
+    static const HACCEL accelerators = LoadAcceleratorsA(AppInstance(), "VURLACCEL");
+    if (IsLabelEditBox(message.hwnd) || !TranslateAcceleratorA(MainWindow(), accelerators, &message)) {
+        TranslateMessage(&message);
+        DispatchMessageA(&message);
+    }
+    UpdateToolbar();
+}
+
+}  // namespace vurl

@@ -1,0 +1,4 @@
+vurl_scenarios(plugins
+    plugins/external_command_test.cpp
+    plugins/misra_test.cpp
+)

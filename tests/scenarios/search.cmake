@@ -1,0 +1,3 @@
+vurl_scenarios(search
+    search/searches_test.cpp
+)

@@ -1,0 +1,136 @@
+#include <gmock/gmock.h>
+
+#include "base/win/drawing.h"
+#include "base/win/files.h"
+#include "base/win/window.h"
+#include "resources/search.h"
+#include "tests/scenarios/driver/editor.h"
+
+namespace vurl::test {
+namespace {
+
+using testing::ElementsAre;
+
+// The rows are this high in the font that StartWithKnownFont chooses.
+constexpr int kRowHeight = 16;
+
+void StartWithKnownFont(Ide& ide, std::string_view commandLine = "") {
+    ide.SetConfig("Fonts", "Source_Font", "16,0,0,0,400,0,0,0,0,3,2,1,49,Courier New");
+    ide.Start(commandLine);
+}
+
+// The row counts from the top of the view.
+void BeginDoubleClick(Ide& ide, std::string_view paneClass, int row) {
+    const HWND pane = ide.FindChild(paneClass);
+    ASSERT_TRUE(IsWindowVisible(pane));
+    ide.BeginDoing(
+        [=] { SendMessageA(pane, WM_LBUTTONDBLCLK, 0, MAKELPARAM(9, row * kRowHeight + kRowHeight / 2)); });
+}
+
+void DoubleClick(Ide& ide, std::string_view paneClass, int row) {
+    BeginDoubleClick(ide, paneClass, row);
+    ide.Finish();
+}
+
+void Refused(Ide& ide, const DialogWindow& dialog, int button, std::string_view complaint) {
+    dialog.Press(button);
+    ide.Answer(complaint);
+}
+
+TEST(Search, ProjectFilesAndWhatTheyInclude) {
+    Ide ide;
+    const std::string project = ide.CopySample();
+    ide.Write("src\\main.c", "#include \"deep.h\"\r\n\r\n\tint Needle, needle;\r\n");
+    ide.Write("inc\\deep.h", "/* needle */\n");
+    StartWithKnownFont(ide, project);
+    const Editors editors{ide};
+
+    ide.Begin(IDM_SEARCH_PROJECT);
+    DialogWindow dialog = ide.Dialog("Search Project Files");
+    Refused(ide, dialog, IDC_FINDSRC_OK, "Empty String");
+    dialog.SetText(IDC_FINDSRC_STRING, "\\(a");
+    EXPECT_FALSE(IsShown(dialog.Item(IDC_SEARCH_IGNORE_CASE).Handle()));
+    Refused(ide, dialog, IDC_FINDSRC_OK, "Bad Search String: \\(a");
+    dialog.SetText(IDC_FINDSRC_STRING, "needle").Close(IDC_FINDSRC_OK);
+    ide.Finish();
+    EXPECT_EQ(ide.Status(StatusPart::Middle), "8 Files searched 1 matches in 1 Files");
+
+    ide.Begin(IDM_SEARCH_PROJECT);
+    dialog = ide.Dialog("Search Project Files");
+    EXPECT_EQ(dialog.Item(IDC_FINDSRC_STRING).Text(), "needle");
+    dialog.Click(IDC_SEARCH_IGNORE_CASE).Click(IDC_FINDSRC_INCLUDES).Close(IDC_FINDSRC_OK);
+    ide.Finish();
+    EXPECT_THAT(ide.Status(StatusPart::Middle), testing::EndsWith(" 3 matches in 2 Files"));
+    EXPECT_EQ(ide.Status(StatusPart::Left), "");
+
+    const StringList tabs = editors.Tabs();
+    for (const int inert : {0, 5}) DoubleClick(ide, "FINDSRCWIN", inert);
+    EXPECT_EQ(editors.Tabs(), tabs);
+    DoubleClick(ide, "FINDSRCWIN", 4);
+    EXPECT_EQ(editors.ActiveTab(), "deep.h");
+    DoubleClick(ide, "FINDSRCWIN", 1);
+    EXPECT_EQ(editors.ActiveTab(), "main.c");
+    EXPECT_EQ(editors.SelectedText(), "Needle");
+    EXPECT_EQ(editors.CaretLine(), 3);
+    ide.Screenshot("search-project");
+}
+
+TEST(Search, GrepAndFileFind) {
+    Ide ide;
+    std::string many;
+    for (int line = 1; line <= 70'000; ++line) many += CatStrings("port", line, " = 0;\n");
+    ide.Write("tree\\many.c", many);
+    ide.Write("tree\\other.h", "port1 = 0;\n");
+    ide.Write("tree\\sub\\Notes.txt", "the port7 = 1;\n");
+    ide.Write("tree\\hidden\\secret.txt", "port8 = 1;\n");
+    ASSERT_TRUE(SetFileAttributesA(ide.Path("tree\\hidden").c_str(), FILE_ATTRIBUTE_HIDDEN));
+    StartWithKnownFont(ide);
+    const Editors editors{ide};
+
+    ide.Begin(IDM_FILE_GREP);
+    DialogWindow dialog = ide.Dialog("File Grep");
+    Refused(ide, dialog, IDC_SEARCH_OK, "No Directory");
+    dialog.SetText(IDC_SEARCH_DIRECTORY, ide.Path("tree"));
+    Refused(ide, dialog, IDC_SEARCH_OK, "Empty String");
+    dialog.SetText(IDC_GREP_STRING, "port[0-9]^ =");
+    Refused(ide, dialog, IDC_SEARCH_OK, "No Selected File Patterns");
+    dialog.Select(IDC_GREP_PATTERNS, "*.h").Select(IDC_GREP_PATTERNS, "*.ls").Click(IDC_GREP_REMOVE);
+    dialog.Type(IDC_SEARCH_FILE_PATTERN, "*.txt").Click(IDC_GREP_ADD);
+    EXPECT_THAT(dialog.List(IDC_GREP_PATTERNS).Entries(),
+                ElementsAre("*.c", "*.s", "*.la", "*.lkf", "*.txt"));
+    dialog.Select(IDC_GREP_PATTERNS, "*.c").Select(IDC_GREP_PATTERNS, "*.txt");
+    dialog.Click(IDC_SEARCH_SUBDIRECTORIES).Close(IDC_SEARCH_OK);
+    ide.Finish();
+    EXPECT_EQ(ide.Status(StatusPart::Middle), "2 Files searched 70001 matches in 2 Files");
+
+    const HWND pane = ide.FindChild("GREPSRCWIN");
+    SendMessageA(pane, WM_VSCROLL, SB_BOTTOM, 0);
+    const int top = GetScrollPos(pane, SB_VERT);
+    ide.Screenshot("search-grep");
+    DoubleClick(ide, "GREPSRCWIN", 70'000 - top);
+    EXPECT_EQ(editors.SelectedText(), "port70000 =");
+    RemoveFile(ide.Path("tree\\sub\\Notes.txt"));
+    BeginDoubleClick(ide, "GREPSRCWIN", 70'002 - top);
+    ide.Answer("Can't Locate File: " + ide.Path("tree\\sub\\notes.txt"));
+
+    ide.Begin(IDM_FILE_GREP);
+    dialog = ide.Dialog("File Grep");
+    EXPECT_EQ(dialog.List(IDC_GREP_PATTERNS).Count(), 6);
+    EXPECT_THAT(dialog.List(IDC_GREP_PATTERNS).SelectedIndexes(), ElementsAre(1));
+    dialog.Close(IDC_SEARCH_CANCEL);
+
+    ide.Begin(IDM_FILE_FIND);
+    dialog = ide.Dialog("File Find");
+    Refused(ide, dialog, IDC_SEARCH_OK, "Empty Pattern");
+    dialog.SetText(IDC_SEARCH_FILE_PATTERN, "*.h").SetText(IDC_SEARCH_DIRECTORY, ide.Path(""));
+    dialog.Click(IDC_SEARCH_SUBDIRECTORIES).Close(IDC_SEARCH_OK);
+    ide.Finish();
+    EXPECT_FALSE(IsWindowVisible(pane));
+    DoubleClick(ide, "FILEFINDWIN", 0);
+    EXPECT_EQ(editors.ActiveTab(), "other.h");
+    EXPECT_EQ(editors.SelectedText(), "");
+    ide.Screenshot("search-find");
+}
+
+}  // namespace
+}  // namespace vurl::test

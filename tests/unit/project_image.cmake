@@ -1,0 +1,3 @@
+vurl_unit_tests(plugins
+    build/plugins/project_image_test.cpp
+)
