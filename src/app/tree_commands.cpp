@@ -10,6 +10,8 @@
 #include "build/options/select_tool.h"
 #include "build/options/tool_options.h"
 #include "build/options/utility_dialogs.h"
+#include "build/plugins/external_command_dialog.h"
+#include "build/plugins/misra_checker.h"
 #include "build/tools/installed_tools.h"
 #include "build/utility_steps.h"
 #include "frame/main_window.h"
@@ -98,6 +100,8 @@ void ProjectItemCommand(int id) {
         case IDT_MAKE: BuildProject(BuildMode::Make); break;
         case IDT_BUILD: BuildProject(BuildMode::Build); break;
         case IDT_REBUILD_ALL: RebuildProject(); break;
+        case IDT_MISRA_PROJECT:
+        case IDT_MISRA_SEPARATELY: MisraCheckProject(id == IDT_MISRA_SEPARATELY); break;
         case IDT_MARK_ALL:
         case IDT_MARK_FILES_ONLY: MarkProjectFiles(id == IDT_MARK_ALL); break;
         case IDT_TOUCH_ALL:
@@ -134,6 +138,7 @@ bool GroupCommand(int id, ProjectGroup& group) {
 bool SourceFileCommand(int id, ProjectFile& file) {
     switch (id) {
         case IDT_COMPILE: CompileProjectFile(file); break;
+        case IDT_MISRA_FILE: MisraCheckFile(file.path); break;
         case IDT_MARK: MarkFile(file); break;
         case IDT_TOUCH: TouchFile(file); break;
         case IDT_IGNORE: ToggleFileExcluded(file); break;
@@ -226,6 +231,8 @@ void EditToolItem(const TreeItem& item) {
         case Kind::SecondDebugger: SetDebugger(1); break;
         case Kind::FirstDebuggerOptions: EditDebuggerOptions(owner, 0); break;
         case Kind::SecondDebuggerOptions: EditDebuggerOptions(owner, 1); break;
+        case Kind::ExternalCommandOptions: ExternalCommandDialog(); break;
+        case Kind::MisraOptions: MisraOptions(); break;
         default: break;
     }
 }

@@ -87,7 +87,8 @@ void MisraCheckActiveFile() {
     if (!edit) {
         VurlError("No File to Check");
     } else if (SaveBeforeCommand(*edit)) {
-        MisraCheckFile(std::string{edit->fullPath.empty() ? edit->path : edit->fullPath});
+        CallWithProject(MISRA_CHECK_FILE,
+                        std::string{edit->fullPath.empty() ? edit->path : edit->fullPath}.c_str());
     }
 }
 
@@ -136,8 +137,9 @@ void MisraOptions() {
     if (CallChecker(MISRA_OPTIONS)) SetProjectModified();
 }
 
-void MisraCheckFile(const std::string& path) {
-    CallWithProject(MISRA_CHECK_FILE, path.c_str());
+void MisraCheckFile(std::string path) {
+    EditRecord* edit = FindEditWindow(path);
+    if (!edit || SaveBeforeCommand(*edit)) CallWithProject(MISRA_CHECK_FILE, path.c_str());
 }
 
 void MisraCheckProject(bool separately) {

@@ -14,7 +14,8 @@ bool MisraAvailable();
 void MisraCommand(int id);
 
 void MisraOptions();
-void MisraCheckFile(const std::string& path);
+// First offers to save the file's editor.
+void MisraCheckFile(std::string path);
 void MisraCheckProject(bool separately);
 void MisraProjectLoaded(const std::string& path);
 void MisraProjectSaved(const std::string& path);

@@ -39,7 +39,9 @@ TEST(Misra, TheCheckerGetsItsMenusItsPaneAndTheProject) {
     ide.Finish();
     EXPECT_TRUE(ide.IsMenuEnabled(IDM_PROJECT_MISRA_SEPARATELY));
     EXPECT_TRUE(ide.IsButtonEnabled(IDM_MISRA_CHECK_PROJECT));
-    ide.Run(IDM_PROJECT_MISRA);
+    const Tree files{ide};
+    files.Choose({}, IDT_MISRA_PROJECT);
+    ide.Finish();
     EXPECT_THAT(
         CheckerPane(ide).Entries(),
         ElementsAre(kNotice, "Project thermostat", "  Group Control", "    src\\control\\filter.c",
@@ -53,7 +55,9 @@ TEST(Misra, TheCheckerGetsItsMenusItsPaneAndTheProject) {
     ide.Screenshot("misra");
 
     // Its option marks the project modified, goes into the project file, and comes back from there.
-    ide.Begin(IDM_MISRA_OPTIONS);
+    const Tree tools{ide, ProjectView::Tools};
+    tools.BeginShowing();
+    tools.Choose({"Misra_Checker"}, IDT_TOOL_OPTIONS);
     ide.Answer("List the defines", IDYES);
     ide.Finish();
     EXPECT_TRUE(ide.Title().ends_with('*'));
@@ -71,7 +75,8 @@ TEST(Misra, TheCheckerGetsItsMenusItsPaneAndTheProject) {
     const Editors editors{ide};
     editors.Open("src\\main.c");
     editors.Type("x");
-    ide.Begin(IDM_MISRA_CHECK_FILE);
+    files.BeginShowing();
+    files.Choose({"Source Files", "main.c"}, IDT_MISRA_FILE);
     ide.Answer("Save Changes before ?", IDCANCEL);
     ide.Finish();
     EXPECT_EQ(CheckerPane(ide).Entry(1), "Each file of thermostat");
