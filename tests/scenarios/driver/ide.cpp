@@ -79,7 +79,7 @@ void Fail(std::string_view why) {
 
 Ide::Ide() : root_(NewRoot()) {
     // Wine hides a folder whose name begins with a point.
-    for (const char* folder : {"", ".Vurl_Lexers"})
+    for (const char* folder : {"", ".Vurl_Lexers", ".Vurl_Parsers"})
         CopyFolder(JoinPath(ModuleDirectory(nullptr) + "..\\install", folder), InstallPath(folder));
     if (!MakeDirectoryPath(Path(""))) Fail("cannot make the work folder");
     SetHost("UserConfig", ConfigPath());
