@@ -93,7 +93,9 @@ void DialogWindow::Close(int id) const {
 }
 
 void DialogWindow::WaitUntilGone() const {
-    ide_->WaitFor("the dialog to close", [this] { return !IsWindowVisible(window_); });
+    // Our actions are sent, and a modal loop notices its end only after a posted message.
+    ide_->WaitFor("the dialog to close",
+                  [this] { return !PostMessageA(window_, WM_NULL, 0, 0) && !IsWindow(window_); });
 }
 
 namespace {
