@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "build/linkfile/link_file_commands.h"
 #include "build/options/option_sheet.h"
 #include "build/options/select_tool.h"
 #include "build/tools/installed_tools.h"
@@ -29,6 +30,7 @@ void ReplaceOptions(ToolDefinition& tool, const OptionSheetResult& options) {
 void RefreshAutomaticLinkFile(const ToolDefinition& compiler) {
     if (!CurrentProject().HasAutomaticLinkFile() || !WarnOptionsAffectLink(compiler)) return;
     DeleteLinkTemp(kPreprocessedTemplate);
+    OpenLinkFile();
 }
 
 }  // namespace
