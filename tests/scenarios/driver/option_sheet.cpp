@@ -1,7 +1,5 @@
 #include "tests/scenarios/driver/option_sheet.h"
 
-#include <prsht.h>
-
 #include "base/win/window.h"
 
 namespace vurl::test {
@@ -28,17 +26,6 @@ void BeginClickingOption(Ide& ide, const DialogWindow& dialog, std::string_view 
 
 void ClickOption(Ide& ide, const DialogWindow& dialog, std::string_view label) {
     ide.Do(ClickOn(dialog, label));
-}
-
-DialogWindow OptionSheet::Page() const {
-    HWND page = nullptr;
-    ide_->Do([&] { page = PropSheet_GetCurrentPageHwnd(sheet_.Handle()); });
-    return {*ide_, page};
-}
-
-DialogWindow OptionSheet::Show(SheetPage page) const {
-    ide_->Do([&] { SendMessageA(sheet_.Handle(), PSM_SETCURSEL, static_cast<WPARAM>(page), 0); });
-    return Page();
 }
 
 }  // namespace vurl::test

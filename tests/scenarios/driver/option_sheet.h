@@ -13,16 +13,12 @@ namespace vurl::test {
 void BeginClickingOption(Ide& ide, const DialogWindow& dialog, std::string_view label);
 void ClickOption(Ide& ide, const DialogWindow& dialog, std::string_view label);
 
-enum class SheetPage { General, Optimizer, Listings, Miscellaneous, UserFlags };
-
 class OptionSheet {
 public:
     // Waits for the sheet.
     OptionSheet(Ide& ide, std::string_view caption) : ide_(&ide), sheet_(ide.Dialog(caption)) {}
 
-    // The page in front.
-    DialogWindow Page() const;
-    DialogWindow Show(SheetPage page) const;
+    DialogWindow Page(std::string_view title = {}) const { return sheet_.Page(title); }
     void Click(std::string_view optionLabel) const { ClickOption(*ide_, Page(), optionLabel); }
 
     std::string Flags() const { return Page().Item(IDC_OPTION_TEXT).Text(); }

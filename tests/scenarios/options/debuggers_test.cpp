@@ -50,5 +50,20 @@ TEST_F(Options, ADebuggerIsLocatedStartedAndStartedAgain) {
     CloseDebugger(ide, WaitForDebugger(ide, first));
 }
 
+TEST_F(Options, AnyExecutableIsDebuggedWithTheFirstDebugger) {
+    ide.Write("thermostat.n16", "");
+    Start({{"Debug", "Cmd", "missing.exe"}});
+    const Tree files{ide};
+    files.Choose({"thermostat.n16"}, IDT_DEBUG_FILE);
+    ide.Answer("File not Found");
+
+    Tree{ide, ProjectView::Tools}.RightClick({"Debugger: missing.exe"});
+    ide.ChooseFile("Locate ", ide.InstallPath("qdebug.exe"));
+    files.Choose({"thermostat.n16"}, IDT_DEBUG_FILE);
+    const HWND debugger = WaitForDebugger(ide);
+    EXPECT_THAT(DescribeMessageBox(debugger), HasSubstr("qdebug.exe thermostat.n16"));
+    CloseDebugger(ide, debugger);
+}
+
 }  // namespace
 }  // namespace vurl::test

@@ -1,9 +1,13 @@
 #include "resources/directories.h"
+#include "tests/scenarios/driver/editor.h"
 #include "tests/scenarios/driver/tree.h"
 #include "tests/scenarios/options/sample_project.h"
 
 namespace vurl::test {
 namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
 
 TEST_F(Options, TheLinkerDialogStoresEverythingOrNothing) {
     ide.SetHost("LinkerBankSize", "16384");
@@ -35,7 +39,7 @@ TEST_F(Options, TheLinkerDialogStoresEverythingOrNothing) {
                  {"Linker", "LibPath", "obj;lst"}});
 
     fill().Type(IDC_LINK_ERRORS_FILE, "link.err").Close(IDC_SETTINGS_OK);
-    ExpectSaved({{"Linker", "Cmd", "-sn -u "},
+    ExpectSaved({{"Linker", "Cmd", "-sn -u"},
                  {"Linker", "OutputFile", "other.n16"},
                  {"Project", "ExecName", "other.n16"},
                  {"Linker", "InCmd", "thermostat.lkf"},
@@ -80,6 +84,63 @@ TEST_F(Options, TheBuilderDialogStoresNothingUntilEveryFilterHasPassed) {
                  {"Builder.PreUser2", "Cmd", "before"},
                  {"Builder.User2", "Exec", "NO"},
                  {"Builder.User2", "Cmd", "kept"}});
+}
+
+TEST_F(Options, DefinesChangeTheTreeOnlyAfterOk) {
+    Start();
+    const Tree files{ide};
+    for (const int button : {IDC_SETTINGS_CANCEL, IDC_SETTINGS_OK}) {
+        EXPECT_FALSE(IsModified());
+        EXPECT_THAT(files.Children({"Defines"}), ElementsAre("SETPOINT=210", "TELEMETRY"));
+        files.RightClick({"Defines"});
+        const DialogWindow dialog = ide.Dialog("#defines");
+        EXPECT_FALSE(IsWindowVisible(dialog.Item(IDC_DEFINES_ADD_PROJECT).Handle()));
+        dialog.Select(IDC_DEFINES_LIST, 1).Click(IDC_DEFINES_REMOVE);
+        dialog.Type(IDC_ITEM_TEXT, "NEW").Click(IDC_DEFINES_ADD).Close(button);
+    }
+    EXPECT_TRUE(IsModified());
+    EXPECT_THAT(files.Children({"Defines (*"}), ElementsAre("SETPOINT=210", "NEW"));
+    EXPECT_EQ(files.Kind({"Source Files", "Control", "filter.c"}), TreeItemKind::MarkedFile);
+
+    files.Choose({"Source Files", "main.c"}, IDT_FILE_DEFINES);
+    const DialogWindow ofFile = ide.Dialog("#defines");
+    ofFile.Type(IDC_ITEM_TEXT, "NEW").Click(IDC_DEFINES_ADD);
+    ExpectRefusal(ofFile, "Item: NEW already in List", IDC_DEFINES_ADD_PROJECT);
+    ofFile.Close(IDC_SETTINGS_OK);
+    ide.Finish();
+    EXPECT_THAT(files.Children({"Source Files", "main.c", "Defines (*"}), ElementsAre("NEW", "SETPOINT=210"));
+
+    files.RightClick({"Source Files", "Drivers", "Serial", "Defines"});
+    ide.Dialog("#defines").Select(IDC_DEFINES_LIST, 0).Click(IDC_DEFINES_REMOVE).Close(IDC_SETTINGS_OK);
+    ExpectSaved({{"DriversGROUP1DEFINES", "DriversDEF0", ""}, {"PROJ_DEFINES", "2", "NEW"}});
+}
+
+TEST_F(Options, ALibraryIsNamedAndListedAndRunsNoUtilities) {
+    ide.Write("my lib.n16", ide.Read(ide.InstallPath("LIB\\libis.n16")));
+    Start({{"Project", "Type", "LIBRARY"}, {"Builder.Qhex", "Exec", "YES"}});
+    Open(IDM_SETUP_BUILDER, "Builder Configuration").Close(IDC_SETTINGS_OK);
+
+    Tree{ide, ProjectView::Tools}.RightClick({"Librarian", "Options"});
+    const DialogWindow dialog = ide.Dialog("Librarian Configuration");
+    ExpectRefusal(dialog.SetText(IDC_OUTPUT_FILE, ""), "Undefined OutputFile");
+    dialog.Type(IDC_OUTPUT_FILE, "my lib.n16").Click(IDC_LIB_NO_PATH_NAMES).Close(IDC_SETTINGS_OK);
+    ExpectSaved({{"Project", "ExecName", "my lib.n16"},
+                 {"Librarian", "NOPATH", "YES"},
+                 {"Librarian", "Create", "YES"},
+                 {"Builder.Qhex", "Exec", "NO"}});
+
+    const Editors editors{ide};
+    Tree{ide}.Choose({"my lib.n16"}, IDT_OUTPUT_MODULES);
+    ide.Finish();
+    EXPECT_EQ(editors.ActiveTab(), "Library Contents for: my lib.n16");
+    EXPECT_TRUE(editors.IsReadOnly());
+    const std::string modules = editors.Text();
+    Tree{ide}.Choose({"my lib.n16"}, IDT_OUTPUT_SYMBOLS);
+    ide.Finish();
+    EXPECT_EQ(editors.ActiveTab(), "Library Symbols for: my lib.n16");
+    EXPECT_THAT(editors.Text(), HasSubstr("_memcpy"));
+    EXPECT_NE(editors.Text(), modules);
+    EXPECT_FALSE(FileExists(TempFileName()));
 }
 
 }  // namespace
