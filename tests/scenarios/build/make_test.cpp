@@ -53,6 +53,40 @@ TEST(Make, BuildsTheSampleAndThenOnlyWhatHasChanged) {
     EXPECT_EQ(ScriptCommands(ide).size(), 7u);
 }
 
+TEST(Make, AGroupAndAFileAreMadeFromTheTree) {
+    Ide ide;
+    ide.Start(ide.CopySample());
+    const Tree files{ide};
+    const auto commandsAfter = [&](const ItemPath& item, int command) {
+        files.Choose(item, command);
+        ide.Finish();
+        return ScriptCommands(ide);
+    };
+    const ItemPath drivers{"Source Files", "Drivers"};
+
+    const StringList made = commandsAfter(drivers, IDT_GROUP_MAKE);
+    ASSERT_EQ(made.size(), 2u);
+    EXPECT_TRUE(made.back().ends_with("uart.c\""));
+    EXPECT_EQ(commandsAfter(drivers, IDT_GROUP_MAKE), StringList{});
+    EXPECT_EQ(commandsAfter({"Source Files", "Drivers", "Serial", "uart.c"}, IDT_COMPILE),
+              StringList{made.back()});
+}
+
+TEST(Make, ALinkTemplateThatCannotBePreprocessedStopsTheLink) {
+    Ide ide;
+    ide.Start(ide.CopySample());
+    ide.Run(IDM_MAKE);
+    const std::string linkFile = ide.Read("thermostat.lkf");
+    ASSERT_TRUE(RemoveFile(ide.Path(".Vurl_Temp\\thermostat__lkf__.p")));
+    ide.Write(".Vurl_Temp\\thermostat__lkf__.tmp", "#if 1\n");
+
+    ide.Begin(IDM_MAKE);
+    ide.Answer("thermostat.lkf");
+    ide.Finish();
+    EXPECT_EQ(ScriptCommands(ide), StringList{});
+    EXPECT_EQ(ide.Read("thermostat.lkf"), linkFile);
+}
+
 TEST(Make, CancelEndsASilentDriverAndKeepsWhatWasCompiled) {
     Ide ide;
     ide.Write("second.c", "");

@@ -33,8 +33,11 @@ void Hang() {
 }
 
 void Flood(int lines) {
-    for (int line = 0; line < lines; ++line) std::printf("%d\n", line);
-    std::fflush(stdout);
+    std::string text;
+    for (int line = 0; line < lines; ++line) text += std::to_string(line) + "\r\n";
+    DWORD written;
+    WriteFile(GetStdHandle(STD_OUTPUT_HANDLE), text.data(), static_cast<DWORD>(text.size()), &written,
+              nullptr);
     std::fputs("end", stderr);
 }
 

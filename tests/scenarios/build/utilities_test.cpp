@@ -3,6 +3,7 @@
 #include "base/win/files.h"
 #include "tests/scenarios/build/build_support.h"
 #include "tests/scenarios/driver/editor.h"
+#include "tests/scenarios/driver/tree.h"
 
 namespace vurl::test {
 namespace {
@@ -50,6 +51,26 @@ TEST(Utilities, AFailedOrCancelledStepEndsTheBuild) {
     ide.Finish();
     EXPECT_EQ(ScriptPrograms(ide).back(), "qv695");
     EXPECT_EQ(ide.Status(StatusPart::Errors), "Stopped");
+}
+
+TEST(Utilities, OneRunsOnAFileOfTheTree) {
+    Ide ide;
+    ide.Start(WriteSmallProject(ide));
+    ide.Run(IDM_MAKE);
+    const Tree files{ide};
+    const Editors editors{ide};
+
+    files.Choose({"small.n16"}, IDT_HEX_RECORDS);
+    ide.Finish();
+    EXPECT_EQ(editors.ActiveTab(), "Hex-Records (read only)");
+    EXPECT_TRUE(Contains(editors.Text(), "small.n16"));
+
+    ide.Write("small.n16", "damaged");
+    files.Choose({"small.n16"}, IDT_INSPECT_OBJECT);
+    ide.Answer("File Inspection failed for: small.n16");
+    ide.Finish();
+    EXPECT_EQ(ide.Status(StatusPart::Errors), " 1 Error(s), 0 Warnings(s) ");
+    EXPECT_EQ(editors.Tabs().size(), 1u);
 }
 
 TEST(Utilities, WithoutAnOutputFileTheyAreLeftOut) {

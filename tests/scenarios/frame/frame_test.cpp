@@ -38,6 +38,7 @@ TEST(Frame, StartsWithItsDefaultsAndLeavesNoTrace) {
     ide.Begin(IDM_ABOUT);
     const DialogWindow about = ide.Dialog("About Vurl");
     EXPECT_EQ(about.Item(IDC_ABOUT_VERSION).Text(), "V9.1.7 ");
+    EXPECT_TRUE(Contains(about.Item(IDC_ABOUT_COMPILER).Text(), "N16"));
     about.Close(IDOK);
 
     ide.Begin(IDM_EXIT);
