@@ -1,0 +1,3 @@
+vurl_scenarios(linkfile
+    linkfile/link_file_test.cpp
+)

@@ -1,0 +1,206 @@
+#include "resources/link_file.h"
+
+#include <gmock/gmock.h>
+
+#include "base/win/files.h"
+#include "tests/scenarios/driver/editor.h"
+#include "tests/scenarios/driver/ide.h"
+#include "tests/scenarios/driver/tree.h"
+
+namespace vurl::test {
+namespace {
+
+using testing::HasSubstr;
+using testing::StartsWith;
+
+// Clicks a keyword, and gives the dialog that comes up.
+DialogWindow ClickHotSpot(Ide& ide, std::string_view keywordOn, std::string_view caption) {
+    ide.Finish();
+    Editors{ide}.Click(keywordOn);
+    return ide.Dialog(caption);
+}
+
+TEST(LinkFile, SegmentHotSpotRewritesItsLineAlone) {
+    Ide ide;
+    ide.Write("a.lkf",
+              "+seg .text -b 0x8000 -m 0x1000 -n code  # rom\r\n"
+              "+seg .keep -p 2 -f 10 -a code -o 0x10 -id -it -iz -pr\r\n"
+              "+seg .data -e 0xffff -m 1 -f 2 -w 4 -id\r\n"
+              "+seg\t# empty\r\n"
+              "+seg .bad -b 1 stray -n x\r\n");
+    ide.Start();
+    const Editors editors{ide};
+    editors.Open("a.lkf");
+
+    DialogWindow dialog = ClickHotSpot(ide, "seg .text", "Segment Definition");
+    EXPECT_EQ(dialog.Item(IDC_SEG_PHYSICAL).Text(), "0x8000");
+    EXPECT_TRUE(dialog.Item(IDC_SEG_FILL).IsEnabled());
+    dialog.Close(IDC_LKF_OK);
+    ClickHotSpot(ide, "seg .keep", "Segment Definition").Close(IDC_LKF_OK);
+
+    dialog = ClickHotSpot(ide, "seg .data", "Segment Definition");
+    dialog.Type(IDC_SEG_PHYSICAL, "0x100").SetText(IDC_SEG_MAX_SIZE, "");
+    dialog.Click(IDC_SEG_SHARED).Click(IDC_SEG_BANKS_OFF).Close(IDC_LKF_OK);
+
+    dialog = ClickHotSpot(ide, "seg\t", "Segment Definition");
+    dialog.Type(IDC_SEG_LOGICAL, "5").Click(IDC_SEG_AFTER).Click(IDC_SEG_BANKS_ON).Press(IDC_LKF_OK);
+    ide.Answer(" Missing Bank Size ");
+    dialog.Type(IDC_SEG_BANK_SIZE, "8").Press(IDC_LKF_OK);
+    ide.Answer(" Missing Input Spec ");
+    dialog.Select(IDC_SEG_INPUT, ".bss").Close(IDC_LKF_OK);
+
+    ide.Finish();
+    editors.Click("seg .bad");
+    ide.Answer("Incorrect Segment definition ");
+    ClickHotSpot(ide, "seg .text", "Segment Definition").SetText(IDC_SEG_NAME, "no").Close(IDC_LKF_CANCEL);
+    ide.Finish();
+    EXPECT_EQ(editors.Text(),
+              "+seg .text -b 0x8000 -m 0x1000 -n code  # rom\r\n"
+              "+seg .keep -a code -o 0x10 -f 0xa -p 2 -pr -id -it -iz\r\n"
+              "+seg .data -b 0x100 -is\r\n"
+              "+seg .bss -a code -w 8\t# empty\r\n"
+              "+seg .bad -b 1 stray -n x\r\n");
+}
+
+TEST(LinkFile, SymbolAndGroupHotSpots) {
+    Ide ide;
+    ide.Start(ide.CopySample());
+    ide.Write("a.lkf",
+              "+seg .bss -n .bss\n+def top=end(.bss)+2 # x=1\n+def base=0x10+4\n+inc \"Drivers.grp\"\n");
+    const Editors editors{ide};
+    editors.Open("a.lkf");
+
+    DialogWindow dialog = ClickHotSpot(ide, "def top", "Symbol Definition");
+    EXPECT_TRUE(dialog.Item(IDC_SYM_END).IsChecked());
+    dialog.SetText(IDC_SYM_NAME, "heap").Close(IDC_LKF_OK);
+
+    dialog = ClickHotSpot(ide, "def base", "Symbol Definition");
+    EXPECT_EQ(dialog.Item(IDC_SYM_VALUE).Text(), "0x10");
+    dialog.Click(IDC_SYM_CURRENT_PC).Press(IDC_LKF_OK);
+    ide.Answer(" Missing Segment name");
+    dialog.Select(IDC_SYM_CHOICE, ".text").Close(IDC_LKF_OK);
+
+    dialog = ClickHotSpot(ide, "inc", "Files in Group");
+    EXPECT_EQ(dialog.List(IDC_LKF_LIST).Entries(),
+              (StringList{"src\\drivers\\relay.o", "src\\drivers\\sensor.o"}));
+    dialog.Close(IDC_LKF_OK);
+    ide.Finish();
+    EXPECT_EQ(editors.Text(),
+              "+seg .bss -n .bss\n+def heap=end(.bss)+2 # x=1\n+def base=@.text\n+inc \"Drivers.grp\"\n");
+}
+
+TEST(LinkFile, ContextMenuInsertsAtTheCaret) {
+    Ide ide;
+    ide.Start(ide.CopySample());
+    ide.Write("a.lkf", "# end");
+    ide.Write("obj\\Extra.O", "");
+    const Editors editors{ide};
+    editors.Open("a.lkf");
+
+    editors.ContextMenu().Choose(IDM_LKF_SEGMENT);
+    ide.Dialog("Segment Definition")
+        .Select(IDC_SEG_INPUT, ".text")
+        .SetText(IDC_SEG_NAME, "code")
+        .Close(IDC_LKF_OK);
+    ide.Begin(IDM_LKF_SYMBOL);
+    ide.Dialog("Symbol Definition").SetText(IDC_SYM_NAME, "sz").Click(IDC_SYM_SIZE).Close(IDC_LKF_OK);
+    ide.Begin(IDM_LKF_FILE_NAME);
+    ide.ChooseFile("Add File", ide.Path("obj\\Extra.O"));
+
+    ide.Begin(IDM_LKF_PROJECT_FILES);
+    DialogWindow dialog = ide.Dialog("Select Files");
+    dialog.List(IDC_LKF_LIST).SetSelected(2, true);
+    dialog.List(IDC_LKF_LIST).SetSelected(0, true);
+    dialog.Close(IDC_LKF_OK);
+    ide.Begin(IDM_LKF_GROUPS);
+    dialog = ide.Dialog("Select Groups");
+    dialog.List(IDC_LKF_LIST).SetSelected(2, true);
+    dialog.Close(IDC_LKF_OK);
+
+    ide.Begin(IDM_LKF_COMPILER_LIBS);
+    dialog = ide.Dialog("Select Libs");
+    dialog.Select(IDC_LIB_MODEL, "Large Model").Press(IDC_LKF_OK);
+    ide.Answer("No Selected Libraries");
+    dialog.List(IDC_LIB_LIST).SetSelected(0, true);
+    dialog.Close(IDC_LKF_OK);
+    ide.Run(IDM_LKF_DEFAULT_LIBS);
+    ide.Run(IDM_LKF_ALL_FILES);
+    EXPECT_THAT(editors.Text(), HasSubstr("\"thermostat_vector.o\"\n"));
+    ide.Run(IDM_UNDO);
+
+    EXPECT_EQ(editors.Text(),
+              "+seg .text -n code\n+def sz=size(code)\n\"extra.o\"\n\"delay.o\"\n\"filter.o\"\n"
+              "+inc \".Vurl_Groups\\Drivers.Serial.grp\"\t\t# Add Files From Group: Drivers.Serial\n"
+              "libfl.n16\nlibis.n16\nlibm.n16\n# end");
+}
+
+TEST(LinkFile, SwitchesBetweenAutomaticAndManual) {
+    Ide ide;
+    ide.Start(ide.CopySample());
+    const Editors editors{ide};
+    const Tree tools{ide, ProjectView::Tools};
+    const std::string generated = ide.Read("thermostat.lkf");
+    ide.Run(IDM_EDIT_LINK_FILE);
+    ide.Run(IDM_EDIT_LINK_FILE);
+    EXPECT_EQ(editors.Tabs(), StringList{"thermostat.lkf (read only)"});
+
+    tools.Choose({"Linker*"}, IDT_COMMAND_FILE_MANUAL);
+    ide.Finish();
+    EXPECT_EQ(editors.Tabs(), StringList{"thermostat.lkf"});
+    EXPECT_THAT(ide.Title(), testing::EndsWith("*"));
+    editors.Type("# dropped");
+    ide.Begin(IDM_EDIT_LINK_FILE);
+    ide.Answer("Save Changes before Reloading ?", IDNO);
+    ide.Finish();
+    editors.Type("# mine");
+    ide.Begin(IDM_EDIT_LINK_FILE);
+    ide.Answer("Save Changes before Reloading ?", IDYES);
+    ide.Finish();
+    EXPECT_THAT(ide.Read("thermostat.lkf"), AllOf(HasSubstr("# mine"), Not(HasSubstr("# dropped"))));
+
+    tools.Choose({"Linker*"}, IDT_COMMAND_FILE_AUTOMATIC);
+    ide.Answer("will remove all user changes", IDYES);
+    ide.Finish();
+    EXPECT_EQ(ide.Read("thermostat.lkf"), generated);
+    EXPECT_EQ(WithLf(editors.Text()), WithLf(generated));
+    EXPECT_TRUE(editors.IsReadOnly());
+}
+
+TEST(LinkFile, IsCreatedFromTheChipFileOrTheDefault) {
+    Ide ide;
+    ide.Start();
+    const Editors editors{ide};
+    ide.Write("untitled.lkf", "mine");
+    for (const int answer : {IDNO, IDYES}) {
+        ide.Begin(IDM_CREATE_LINK_FILE);
+        const DialogWindow dialog = ide.Dialog("Select Chip");
+        dialog.Press(IDC_LKF_OK);
+        ide.Answer("No Selected Chip");
+        dialog.Select(IDC_CHIP_LIST, "N16M64").Close(IDC_LKF_OK);
+        EXPECT_EQ(ide.Read("untitled.lkf"), "mine");
+        ide.Answer("File Already Exists", answer);
+    }
+    ide.Finish();
+    EXPECT_THAT(editors.Text(), StartsWith("# Link command file for the N16M64"));
+    EXPECT_THAT(LowerCase(editors.Text()), HasSubstr(ide.InstallPath("lib\\crts.n16")));
+
+    const std::string defaultText = WithLf(ide.Read(ide.InstallPath("default.lkf")));
+    RemoveFile(ide.InstallPath("chips.mdl"));
+    ide.Begin(IDM_CREATE_LINK_FILE);
+    ide.Answer("File Already Exists", IDYES);
+    ide.Finish();
+    EXPECT_EQ(WithLf(editors.Text()), defaultText);
+
+    // Without a file of its own a project gets a copy of the default, which is saved under a new name.
+    ide.Run(IDM_EDIT_LINK_FILE);
+    EXPECT_EQ(editors.ActiveTab(), "default.lkf");
+    editors.Type("#");
+    ide.Begin(IDM_SAVE);
+    ide.ChooseFile("Save File As", ide.Path("own.lkf"));
+    ide.Finish();
+    EXPECT_EQ(WithLf(ide.Read("own.lkf")), '#' + defaultText);
+    EXPECT_EQ(WithLf(ide.Read("default.lkf")), defaultText);
+}
+
+}  // namespace
+}  // namespace vurl::test
