@@ -11,6 +11,7 @@ vurl_scenarios(build
     build/errors_test.cpp
     build/make_test.cpp
     build/process_test.cpp
+    build/targets_test.cpp
 )
 target_link_libraries(scenarios_build PRIVATE build_support)
 
