@@ -111,6 +111,7 @@ void ProjectItemCommand(int id) {
         case IDT_SET_OBJECT_DIR: EditObjectDirectory(); break;
         case IDT_OPEN_OBJECT_DIR: ExploreObjectDir(); break;
         case IDT_COMMAND_FILE: OpenLinkFile(); break;
+        case IDT_SELECT_COMMAND_FILE: SelectLinkFile(); break;
         case IDT_COMMAND_FILE_MANUAL: MakeLinkFileManual(); break;
         case IDT_COMMAND_FILE_AUTOMATIC: MakeLinkFileAutomatic(); break;
         default: break;

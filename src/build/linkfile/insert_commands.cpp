@@ -16,6 +16,7 @@
 namespace vurl {
 namespace {
 
+// Each command gives the lines that it inserts: none when the user cancels.
 std::string InsertObjectFileNames() {
     StringList names = AskFilesToOpen(
         {.owner = MainWindow(), .title = "Add File", .filters = {{"o Files(*.o)", "*.o"}, AllFilesFilter()}});
@@ -26,6 +27,10 @@ std::string InsertObjectFileNames() {
 std::string SelectLibs() {
     const std::vector<LibraryModel>& models = Installed().libraries.models;
     return models.empty() ? "" : LibraryLines(ChooseLibraries(models));
+}
+
+std::string InsertDefaultLibs() {
+    return LibraryLines(Installed().libraries.defaults);
 }
 
 std::string InsertProjectLibs() {
@@ -44,7 +49,7 @@ std::string InsertSymbolDialog(const EditRecord* edit) {
     return symbol ? CatStrings(kSymbolKeyword, ' ', ComposeSymbol(*symbol), '\n') : "";
 }
 
-// Empty when the user cancels; nothing for another command.
+// Nothing for another command.
 std::optional<std::string> LinesToInsert(const EditRecord* edit, int id) {
     const ProjectRecord& project = CurrentProject();
     switch (id) {
@@ -53,7 +58,7 @@ std::optional<std::string> LinesToInsert(const EditRecord* edit, int id) {
         case IDM_LKF_PROJECT_FILES: return ObjectLines(ChooseObjects(ProjectObjectNames(project)));
         case IDM_LKF_GROUPS: return GroupLines(project, ChooseGroups(ListGroupNames(project)));
         case IDM_LKF_COMPILER_LIBS: return SelectLibs();
-        case IDM_LKF_DEFAULT_LIBS: return LibraryLines(Installed().libraries.defaults);
+        case IDM_LKF_DEFAULT_LIBS: return InsertDefaultLibs();
         case IDM_LKF_PROJECT_LIBS: return InsertProjectLibs();
         case IDM_LKF_SEGMENT: return InsertSegmentDialog(edit);
         case IDM_LKF_SYMBOL: return InsertSymbolDialog(edit);
