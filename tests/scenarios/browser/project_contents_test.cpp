@@ -1,0 +1,208 @@
+// Building up a project: files, headers, libraries, documents and groups.
+
+#include <gmock/gmock.h>
+
+#include "resources/targets.h"
+#include "tests/scenarios/driver/editor.h"
+#include "tests/scenarios/driver/tree.h"
+
+namespace vurl::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+const ItemPath kSources{"Source Files"};
+const ItemPath kOuter{"Source Files", "Outer"};
+const ItemPath kInner{"Source Files", "Outer", "Inner"};
+
+void StartNestedProject(Ide& ide) {
+    for (const char* name : {"deep.c", "a.c", "b.s", "more\\a.c", "more\\z.c", "more\\sub\\hidden.c"}) {
+        ide.Write(name, "");
+    }
+    ide.Write("p.prjn16",
+              "[Project]\nVURLREV=4\n[Groups]\n1=Outer\n"
+              "[OuterGroups]\nOuter1=Inner\n[OuterGROUP1FILES]\n1=deep.c\n");
+    ide.Start(ide.Path("p.prjn16"));
+}
+
+Profile Saved(Ide& ide, std::string_view name = "p.prjn16") {
+    ide.Run(IDM_SAVE_PROJECT);
+    return Profile{ide.Read(name)};
+}
+
+void NameGroup(Ide& ide, std::string_view name) {
+    Tree{ide}.EnterLabel(name);
+    ide.Finish();
+}
+
+TEST(ProjectContents, NoFileIsAddedTwice) {
+    Ide ide;
+    StartNestedProject(ide);
+    const Tree files{ide};
+
+    ide.Begin(IDM_ADD_FILE);
+    ide.ChooseFile("Add File", R"("b.s" "DEEP.C" "a.c")");
+    ide.Answer("File: deep.c Already in Project");
+    files.Choose(kOuter, IDT_GROUP_ADD_FILE);
+    ide.ChooseFile("Add File To Group", ide.Path("a.c"));
+    ide.Answer("File: a.c Already in Project");
+
+    files.Drop({ide.Path("deep.c"), ide.Path("more\\Z.c"), ide.Path("more")});
+    ide.Answer(ide.Path("deep.c") + " Already in Project");
+    ide.Answer("Add All Files from " + ide.Path("more"));
+    ide.Finish();
+    EXPECT_THAT(files.Children(kSources), ElementsAre("Outer", "a.c", "a.c", "b.s", "z.c"));
+
+    const Profile saved = Saved(ide);
+    EXPECT_THAT(saved.ReadSection("Files"),
+                ElementsAre("1=" + ide.Path("more\\a.c"), "2=" + ide.Path("more\\z.c"), "3=a.c", "4=b.s"));
+    EXPECT_EQ(saved.Read("FILE1OPTS", "TOOL"), "N16 C Compiler");
+    EXPECT_EQ(saved.Read("FILE4OPTS", "TOOL"), "N16 Assembler");
+}
+
+TEST(ProjectContents, TheEditorsFileComesAndGoes) {
+    Ide ide;
+    StartNestedProject(ide);
+    const Tree files{ide};
+    const Editors editors{ide};
+    EXPECT_FALSE(ide.IsMenuEnabled(IDM_ADD_TO_PROJECT));
+
+    editors.Open(ide.Path("deep.c"));
+    ide.Begin(IDM_ADD_TO_PROJECT);
+    ide.Answer("File Already in Project");
+    editors.New(0);
+    ide.Begin(IDM_ADD_TO_PROJECT);
+    ide.Answer("No File to Add");
+
+    editors.Open(ide.Path("b.s"));
+    EXPECT_TRUE(ide.IsMenuEnabled(IDM_ADD_TO_PROJECT));
+    ide.Run(IDM_ADD_TO_PROJECT);
+    EXPECT_EQ(files.Kind({"Source Files", "b.s"}), TreeItemKind::StaleFile);
+    EXPECT_EQ(Saved(ide).Read("FILE1OPTS", "TOOL"), "N16 Assembler");
+
+    ide.Run(IDM_REMOVE_FROM_PROJECT);
+    EXPECT_THAT(files.Children(kSources), ElementsAre("Outer"));
+    EXPECT_THAT(Saved(ide).ReadSection("Files"), IsEmpty());
+    ide.Begin(IDM_REMOVE_FROM_PROJECT);
+    ide.Answer("File Not In Project");
+}
+
+TEST(ProjectContents, HeadersLibrariesAndDocuments) {
+    Ide ide;
+    for (const char* name : {"A.h", "z.h", "m.lib", "one.txt", "two.txt"}) ide.Write(name, "");
+    StartNestedProject(ide);
+    const Tree files{ide};
+    const ItemPath deep{"Source Files", "Outer", "Inner", "deep.c"};
+    const auto add = [&](const ItemPath& path, int command, std::string_view names) {
+        files.Choose(path, command);
+        ide.ChooseFile("Add File", names);
+    };
+
+    add({"Header Files"}, IDT_ADD_HEADER, R"("A.h" "z.h")");
+    add({"Header Files"}, IDT_ADD_HEADER, "A.h");
+    ide.Answer("Header File: a.h Already in Project");
+    add(deep, IDT_FILE_DOCUMENT, R"("one.txt" "two.txt")");
+    add(kInner, IDT_GROUP_DOCUMENT, "one.txt");
+    add(kInner, IDT_GROUP_DOCUMENT, ide.Path("one.txt"));
+    ide.Answer("File: one.txt Already in Group Doc");
+    add({}, IDT_PROJECT_DOCUMENT, "two.txt");
+    ide.Run(IDM_ABSOLUTE_NAMES);
+    add({"Library Files"}, IDT_ADD_LIBRARY, "m.lib");
+
+    Profile saved = Saved(ide);
+    EXPECT_THAT(files.Children({"Header Files"}), ElementsAre("a.h", "z.h"));
+    EXPECT_THAT(saved.ReadSection("Headers"), ElementsAre("1=z.h", "2=a.h"));
+    EXPECT_EQ(saved.Read("Libraries", "1"), ide.Path("m.lib"));
+    EXPECT_EQ(saved.Read("OuterGROUP1FILE1OPTS", "DOC0"), "two.txt");
+    EXPECT_THAT(saved.ReadSection("OuterGROUP1DOCS"), ElementsAre("NbDocs=1", "OuterDOC0=one.txt"));
+
+    files.Choose({"Header Files", "z.h"}, IDT_HEADER_REMOVE);
+    files.Choose({"Library Files", "m.lib"}, IDT_LIBRARY_REMOVE);
+    files.Choose({"Source Files", "Outer", "Inner", "deep.c", "Documentation", "two.txt"}, IDT_REMOVE);
+    saved = Saved(ide);
+    EXPECT_THAT(files.Children({"Library Files"}), IsEmpty());
+    EXPECT_THAT(saved.ReadSection("Headers"), ElementsAre("1=a.h"));
+    EXPECT_EQ(saved.Read("OuterGROUP1FILE1OPTS", "DOC0"), "one.txt");
+    EXPECT_EQ(saved.Read("PROJ_DOCS", "DOC0"), "two.txt");
+}
+
+TEST(ProjectContents, GroupsAreNamedRenamedAndRemovedWhole) {
+    Ide ide;
+    StartNestedProject(ide);
+    const Tree files{ide};
+
+    files.Choose(kSources, IDT_ADD_GROUP);
+    files.EnterLabel("outerinner");
+    ide.Answer("Duplicate Name for File Group");
+    NameGroup(ide, "Inner");
+    EXPECT_THAT(files.Children(kSources), ElementsAre("Inner", "Outer"));
+
+    // Not the first group of that name.
+    files.Choose(kInner, IDT_GROUP_RENAME);
+    NameGroup(ide, "Core");
+    files.Choose({"Source Files", "Inner"}, IDT_GROUP_RENAME);
+    NameGroup(ide, "Zone");
+    EXPECT_TRUE(files.Has({"Source Files", "Outer", "Core", "deep.c"}));
+    EXPECT_THAT(Saved(ide).ReadSection("Groups"), ElementsAre("1=Outer", "2=Zone"));
+
+    EXPECT_EQ(files.Kind(kSources), TreeItemKind::StaleSourceFiles);
+    files.Choose(kOuter, IDT_GROUP_REMOVE);
+    ide.Run(IDM_SAVE_PROJECT);
+    EXPECT_THAT(files.Children(kSources), ElementsAre("Zone"));
+    EXPECT_EQ(files.Kind(kSources), TreeItemKind::SourceFiles);
+    EXPECT_FALSE(Contains(ide.Read("p.prjn16"), "deep.c"));
+}
+
+TEST(ProjectContents, FromNothingToABuiltProjectAndBack) {
+    Ide ide;
+    ide.Write("main.c", "int tick(void);\nint main(void) { return tick(); }\n");
+    ide.Write("tick.c", "int tick(void) { return 1; }\n");
+    ide.Start();
+    const Tree files{ide};
+    const ItemPath app{"Source Files", "App"};
+    const ItemPath clock{"Source Files", "App", "Clock"};
+    const ItemPath tick{"Source Files", "App", "Clock", "tick.c"};
+
+    ide.Begin(IDM_NEW_APPLICATION);
+    const DialogWindow target = ide.Dialog("Select Target");
+    target.SetText(IDC_TARGET_NAME, "N16G32");
+    for (const int box : {IDC_TARGET_LINK_FILE, IDC_TARGET_VECTORS}) {
+        if (!target.Item(box).IsChecked()) target.Click(box);
+    }
+    target.Close(IDC_TARGET_OK);
+    ide.ChooseFile("Create New Project", ide.Path("timer"));
+    ide.Finish();
+    EXPECT_EQ(files.Kind({"Source Files", "Vector_File", "timer_vector.c"}), TreeItemKind::StaleFile);
+    files.Choose({"Source Files", "Vector_File"}, IDT_GROUP_REMOVE);
+    ide.Answer("Can't Remove Implict Group");
+
+    files.Choose(kSources, IDT_ADD_FILE);
+    ide.ChooseFile("Add File", R"("main.c" "tick.c")");
+    files.Choose(kSources, IDT_ADD_GROUP);
+    NameGroup(ide, "App");
+    files.Choose(app, IDT_GROUP_ADD_GROUP);
+    NameGroup(ide, "Clock");
+    files.Drag({"Source Files", "tick.c"}, clock);
+
+    ide.Run(IDM_BUILD);
+    EXPECT_TRUE(ide.Exists("timer.n16"));
+    EXPECT_EQ(files.Kind(kSources), TreeItemKind::SourceFiles);
+    const auto view = [&] {
+        return std::vector{files.Children({}), files.Children(kSources), files.Children(app),
+                           files.Children(clock), files.Children(tick)};
+    };
+    const auto shown = view();
+    const std::string saved = Saved(ide, "timer.prjn16").Text();
+
+    ide.Run(IDM_CLOSE_PROJECT);
+    ide.Begin(IDM_LOAD_PROJECT);
+    ide.ChooseFile("Open Project", ide.Path("timer.prjn16"));
+    ide.Finish();
+    EXPECT_EQ(view(), shown);
+    EXPECT_EQ(files.Kind(kSources), TreeItemKind::SourceFiles);
+    EXPECT_EQ(Saved(ide, "timer.prjn16").Text(), saved);
+}
+
+}  // namespace
+}  // namespace vurl::test

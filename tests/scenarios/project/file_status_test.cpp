@@ -1,0 +1,117 @@
+#include <gmock/gmock.h>
+
+#include "base/win/files.h"
+#include "tests/scenarios/driver/editor.h"
+#include "tests/scenarios/driver/tree.h"
+#include "vurl/services.h"
+
+namespace vurl::test {
+namespace {
+
+using enum TreeItemKind;
+
+const ItemPath kTop{"Source Files", "top.c"};
+const ItemPath kOuter{"Source Files", "Outer"};
+const ItemPath kDeep{"Source Files", "Outer", "Inner", "deep.c"};
+const ItemPath kStart{"Source Files", "Outer", "Inner", "start.s"};
+
+void WriteDated(const Ide& ide, std::string_view name, std::string_view bytes, WORD year) {
+    ide.Write(name, bytes);
+    const SYSTEMTIME date{.wYear = year, .wMonth = 1, .wDay = 1};
+    FILETIME time;
+    SystemTimeToFileTime(&date, &time);
+    const UniqueHandle file =
+        OwnFile(CreateFileA(ide.Path(name).c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr));
+    ASSERT_TRUE(SetFileTime(file.get(), nullptr, nullptr, &time));
+}
+
+// Every source is up to date.
+void StartBuiltProject(Ide& ide) {
+    WriteDated(ide, "top.c", "int top;", 2001);
+    WriteDated(ide, "deep.c", "#include \"deep.h\"", 2001);
+    WriteDated(ide, "deep.h", "", 2001);
+    WriteDated(ide, "start.s", "", 2001);
+    for (const char* made : {"top.o", "obj\\deep.o", "obj\\start.o", "deep.ls", "bought.o"}) {
+        WriteDated(ide, made, "", 2002);
+    }
+    ide.Write("p.prjn16",
+              "[Project]\nVURLREV=4\nObjDir=obj\n[Files]\n1=top.c\n2=bought.o\n[Groups]\n1=Outer\n"
+              "[OuterGroups]\nOuter1=Inner\n[OuterGROUP1FILES]\n1=deep.c\n2=start.s\n");
+    ide.Start(ide.Path("p.prjn16"));
+}
+
+TEST(FileStatus, FollowsSavedFilesMarksAndCleaning) {
+    Ide ide;
+    StartBuiltProject(ide);
+    const Tree files{ide};
+    const Editors editors{ide};
+    EXPECT_EQ(files.Kind({"Source Files"}), SourceFiles);
+
+    const auto edit = [&](const char* name) {
+        editors.Open(name);
+        editors.Type(" ");
+        ide.Run(IDM_SAVE);
+    };
+    edit("deep.h");
+    EXPECT_EQ(files.Kind(kDeep), MarkedFile);
+    EXPECT_EQ(files.Kind(kOuter), MarkedGroup);
+    EXPECT_EQ(files.Kind(kTop), File);
+    edit("START.S");
+    EXPECT_EQ(files.Kind(kStart), StaleFile);
+
+    const auto markFile = ide.Export<decltype(&::MarkFile)>("MarkFile");
+    ide.Do([markFile, other = files.Item(kOuter), top = files.Item(kTop)] {
+        for (const HTREEITEM item : {HTREEITEM{}, other, top}) markFile(item);
+    });
+    EXPECT_EQ(files.Kind(kTop), MarkedFile);
+
+    ide.Begin(IDM_DEPENDENCIES);
+    ide.ChooseFile("Save Dependency File As", ide.Path("p.dep"));
+    ide.Finish();
+    EXPECT_EQ(WithLf(ide.Read("p.dep")), "\ndeep.c\n\t\tdeep.h\n\nstart.s\n\nbought.o\n\ntop.c\n");
+
+    ide.Run(IDM_CLEAN_PROJECT);
+    for (const char* made : {"top.o", "obj\\deep.o", "obj\\start.o", "deep.ls"}) {
+        EXPECT_FALSE(ide.Exists(made)) << made;
+    }
+    EXPECT_TRUE(ide.Exists("bought.o"));
+    EXPECT_EQ(files.Kind(kDeep), StaleFile);
+    EXPECT_THAT(ide.Title(), testing::EndsWith("p.prjn16"));
+}
+
+TEST(FileStatus, TouchesExcludesAndRestores) {
+    Ide ide;
+    StartBuiltProject(ide);
+    const Tree files{ide};
+    const auto choose = [&](const ItemPath& path, int command) {
+        files.Choose(path, command);
+        ide.Finish();
+    };
+
+    SetFileAttributesA(ide.Path("deep.c").c_str(), FILE_ATTRIBUTE_READONLY);
+    files.Choose(kOuter, IDT_GROUP_TOUCH);
+    ide.Answer("Can't Touch File: deep.c");
+    ide.Finish();
+    SetFileAttributesA(ide.Path("deep.c").c_str(), FILE_ATTRIBUTE_NORMAL);
+    EXPECT_EQ(files.Kind(kDeep), File);
+    EXPECT_EQ(files.Kind(kStart), StaleFile);
+    EXPECT_GT(ModificationTime(ide.Path("start.s")), ModificationTime(ide.Path("obj\\start.o")));
+    EXPECT_EQ(ide.Read("start.s"), "");
+
+    choose(kDeep, IDT_IGNORE);
+    EXPECT_EQ(files.Kind(kDeep), ExcludedFile);
+    EXPECT_THAT(ide.Title(), testing::EndsWith(" *"));
+    ide.Write("deep.h", "changed");
+    choose(kDeep, IDT_IGNORE);
+    EXPECT_EQ(files.Kind(kDeep), StaleFile);
+
+    files.Choose(kTop, IDT_RESTORE_BACKUP);
+    ide.Answer("No Backup for file: top.c");
+    WriteDated(ide, "top.c.sav", "int before;", 2000);
+    choose(kTop, IDT_RESTORE_BACKUP);
+    EXPECT_EQ(ide.Read("top.c"), "int before;");
+    EXPECT_EQ(files.Kind(kTop), StaleFile);
+}
+
+}  // namespace
+}  // namespace vurl::test
