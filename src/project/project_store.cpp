@@ -76,9 +76,12 @@ void EnterProjectDirectory(ProjectRecord& project) {
 }
 
 void ExamineFiles(ProjectRecord& project) {
+    // Often enough for the window to stay painted.
+    constexpr int kFilesBetweenMessages = 32;
     UpToDateCheck check;
+    int count = 0;
     for (ProjectFile* file : AllFiles(project)) {
-        PumpBuildMessage();
+        if (count++ % kFilesBetweenMessages == 0) PumpBuildMessage();
         check.Refresh(*file);
     }
 }

@@ -15,7 +15,7 @@ constexpr ULONGLONG kStatusIntervalMs = 50;
 
 }  // namespace
 
-UpToDateCheck::UpToDateCheck() : staleness_(CurrentProject(), RealDisk()) {}
+UpToDateCheck::UpToDateCheck() : staleness_(CurrentProject(), disk_) {}
 
 UpToDateCheck::~UpToDateCheck() {
     if (shownAt_ != 0) RightStatus("");

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/win/probing_disk.h"
 #include "project/model/staleness.h"
 
 namespace vurl {
@@ -30,6 +31,7 @@ private:
     bool TestByKind(const ProjectFile& file, std::optional<FileTime> time);
     bool Test(const ProjectFile& file, std::optional<FileTime> time, IncludeSyntax syntax);
 
+    ProbingDisk disk_;
     Staleness staleness_;
     std::uint64_t shownAt_ = 0;  // the tick count when the status bar was last given a name
 };

@@ -53,7 +53,7 @@ void Compare(std::string_view name, const std::function<double()>& ours, const s
         floorTimes.push_back(floor());
         ourTimes.push_back(ours());
     }
-    std::printf("%-24s %9.1f ms   floor %9.1f ms   ratio %.2f\n", std::string{name}.c_str(), Median(ourTimes),
+    std::printf("%-24s %9.1f ms   floor %9.1f ms   ratio %.3g\n", std::string{name}.c_str(), Median(ourTimes),
                 Median(floorTimes), Median(ourTimes) / Median(floorTimes));
 }
 

@@ -79,6 +79,21 @@ TEST(FileStatus, FollowsSavedFilesMarksAndCleaning) {
     EXPECT_THAT(ide.Title(), testing::EndsWith("p.prjn16"));
 }
 
+TEST(FileStatus, AfterManyMissingObjectsOneThatIsThereIsStillFound) {
+    Ide ide;
+    std::string project = "[Project]\nVURLREV=4\n[Files]\n";
+    for (int number = 1; number <= 9; ++number) {
+        WriteDated(ide, CatStrings('f', number, ".c"), "", 2001);
+        project += CatStrings(number, "=f", number, ".c\n");
+    }
+    ide.Write("p.prjn16", project);
+    ide.Write("F9.O", "");
+    SetFileAttributesA(ide.Path("F9.O").c_str(), FILE_ATTRIBUTE_HIDDEN);
+    ide.Start(ide.Path("p.prjn16"));
+    EXPECT_EQ(Tree{ide}.Kind({"Source Files", "f8.c"}), StaleFile);
+    EXPECT_EQ(Tree{ide}.Kind({"Source Files", "f9.c"}), File);
+}
+
 TEST(FileStatus, TouchesExcludesAndRestores) {
     Ide ide;
     StartBuiltProject(ide);
