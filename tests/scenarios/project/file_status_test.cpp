@@ -103,11 +103,12 @@ TEST(FileStatus, TouchesExcludesAndRestores) {
         ide.Finish();
     };
 
-    SetFileAttributesA(ide.Path("deep.c").c_str(), FILE_ATTRIBUTE_READONLY);
+    UniqueHandle lock = OwnFile(CreateFileA(ide.Path("deep.c").c_str(), GENERIC_READ, FILE_SHARE_READ,
+                                            nullptr, OPEN_EXISTING, 0, nullptr));
     files.Choose(kOuter, IDT_GROUP_TOUCH);
     ide.Answer("Can't Touch File: deep.c");
     ide.Finish();
-    SetFileAttributesA(ide.Path("deep.c").c_str(), FILE_ATTRIBUTE_NORMAL);
+    lock.reset();
     EXPECT_EQ(files.Kind(kDeep), File);
     EXPECT_EQ(files.Kind(kStart), StaleFile);
     EXPECT_GT(ModificationTime(ide.Path("start.s")), ModificationTime(ide.Path("obj\\start.o")));
