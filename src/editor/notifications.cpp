@@ -52,7 +52,8 @@ void OnMarginClick(ScintillaControl control, const SCNotification& click) {
 
 void OnDoubleClick(const EditRecord& edit) {
     if (GetKeyState(VK_MENU) >= 0) return;
-    // With Alt down the control selects a rectangle, which may be empty; the caret is in the word.
+    // The help takes the button's release, and the control would go on selecting.
+    ReleaseCapture();
     EditContextHelp(edit, edit.control.WordAt(edit.control.Caret()));
 }
 
@@ -76,7 +77,7 @@ void OnControlNotification(EditRecord& edit, const SCNotification& notification)
         case SCN_MARGINCLICK: OnMarginClick(control, notification); break;
         case SCN_DWELLSTART: ShowDwellTip(edit, notification.position); break;
         case SCN_DWELLEND: control.Send(SCI_CALLTIPCANCEL); break;
-        // Its dialog must not open while the control still holds the mouse.
+        // Its dialog may change the text, which the control is still working on.
         case SCN_HOTSPOTCLICK:
             PostMessageA(edit.window, WM_COMMAND, HotspotClickCommand, notification.position);
             break;

@@ -106,6 +106,24 @@ TEST(Editing, TypingIndentsAndShowsCallTips) {
     EXPECT_THAT(editors.Text(), testing::EndsWith("))q"));
 }
 
+TEST(Editing, AltDoubleClickAsksTheTargetAboutAWord) {
+    Ide ide;
+    ide.Write("a.s", "nop");
+    ide.Start();
+    const Editors editors{ide};
+    editors.Open("a.s");
+    ide.BeginDoing([control = editors.Scintilla()] {
+        BYTE keys[256] = {};
+        keys[VK_MENU] = 0x80;
+        SetKeyboardState(keys);
+        const LPARAM point = MAKELPARAM(control.Send(SCI_POINTXFROMPOSITION, 0, 1), 4);
+        for (const UINT message : {WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDOWN, WM_LBUTTONUP})
+            control.Send(message, 0, point);
+    });
+    ide.Answer("nop is an N16 instruction.");
+    ide.Finish();
+}
+
 TEST(Editing, MovesByBookmarksAndDirectives) {
     Ide ide;
     const Editors editors = StartWith(ide, "#if A\n#if B\n#endif\n#else\n#endif\nend");
