@@ -83,7 +83,8 @@ bool MayChangeText(UINT message, WPARAM wParam) {
 LRESULT OptEditWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     const LRESULT result = CallWindowProcA(editProcedure, window, message, wParam, lParam);
     if (MayChangeText(message, wParam)) SendPointer(GetParent(window), WM_COMMAND, kOptEditChanged, window);
-    return result;
+    // One that wraps its text leaves Enter and Escape to the dialog all the same.
+    return message == WM_GETDLGCODE ? result & ~DLGC_WANTALLKEYS : result;
 }
 
 LRESULT SelectBoxWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {

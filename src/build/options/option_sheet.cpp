@@ -58,9 +58,6 @@ protected:
         return 0;
     }
 
-    // The command edit has several lines, and so passes Escape to the page and not to the sheet.
-    void OnCancel() override { PropSheet_PressButton(GetParent(Handle()), PSBTN_CANCEL); }
-
     Sheet& sheet_;
 
 private:
