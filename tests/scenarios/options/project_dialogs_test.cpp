@@ -88,6 +88,7 @@ TEST_F(Options, TheBuilderDialogStoresNothingUntilEveryFilterHasPassed) {
 
 TEST_F(Options, DefinesChangeTheTreeOnlyAfterOk) {
     Start();
+    ide.Run(IDM_MAKE);
     const Tree files{ide};
     for (const int button : {IDC_SETTINGS_CANCEL, IDC_SETTINGS_OK}) {
         EXPECT_FALSE(IsModified());
@@ -132,12 +133,11 @@ TEST_F(Options, ALibraryIsNamedAndListedAndRunsNoUtilities) {
     const Editors editors{ide};
     Tree{ide}.Choose({"my lib.n16"}, IDT_OUTPUT_MODULES);
     ide.Finish();
-    EXPECT_EQ(editors.ActiveTab(), "Library Contents for: my lib.n16");
-    EXPECT_TRUE(editors.IsReadOnly());
+    EXPECT_EQ(editors.ActiveTab(), "Library Contents for: my lib.n16 (read only)");
     const std::string modules = editors.Text();
     Tree{ide}.Choose({"my lib.n16"}, IDT_OUTPUT_SYMBOLS);
     ide.Finish();
-    EXPECT_EQ(editors.ActiveTab(), "Library Symbols for: my lib.n16");
+    EXPECT_EQ(editors.ActiveTab(), "Library Symbols for: my lib.n16 (read only)");
     EXPECT_THAT(editors.Text(), HasSubstr("_memcpy"));
     EXPECT_NE(editors.Text(), modules);
     EXPECT_FALSE(FileExists(TempFileName()));

@@ -82,6 +82,7 @@ TEST_F(Options, SeveralCompilersAreOfferedByName) {
 
 TEST_F(Options, AnOptionThatTheLinkTemplateTestsRenewsTheLinkFileByEitherWay) {
     Start();
+    ide.Run(IDM_MAKE);
     const auto choose = [this](const char* model, const char* library) {
         const OptionSheet sheet{ide, "Compiler Options "};
         sheet.Click(model);
@@ -95,7 +96,7 @@ TEST_F(Options, AnOptionThatTheLinkTemplateTestsRenewsTheLinkFileByEitherWay) {
     Tree{ide, ProjectView::Tools}.RightClick({kCompiler, "Options"});
     choose("Small memory model (64 KB)", "libis.n16");
     EXPECT_EQ(Tree{ide}.Kind({"Source Files", "main.c"}), TreeItemKind::MarkedFile);
-    EXPECT_NE(Tree{ide}.Kind({"Source Files", "delay.s"}), TreeItemKind::MarkedFile);
+    EXPECT_EQ(Tree{ide}.Kind({"Source Files", "delay.s"}), TreeItemKind::File);
 }
 
 TEST_F(Options, TheOptionsOfAFileAndOfAGroupReachTheirCommandLines) {
