@@ -5,6 +5,7 @@
 #include "build/error_window.h"
 #include "build/linkfile/hot_spots.h"
 #include "build/options/debuggers.h"
+#include "build/options/tool_options.h"
 #include "build/plugins/external_command.h"
 #include "build/plugins/misra_checker.h"
 #include "editor/call_tips.h"
@@ -47,6 +48,7 @@ void ConnectLinkFile() {
 
 void ConnectBuild() {
     onProjectLoading.Connect(ClearErrors);
+    onEditFileOptions.Connect(EditFileOptions);
 }
 
 void ConnectBrowser() {

@@ -44,6 +44,10 @@ TEST(StartUp, FailsOnDamagedToolDescriptions) {
         {"tools.ini",
          "[Compiler]\nCmd=cc\n",
          {" Missing Assembler Definition ", "Can't Load Config Information"}},
+        {"tools.ini",
+         "[Compiler]\nCmd=a\n[Assembler]\nCmd=b\n[Qobj]\nCmd=c\n[Qprd]\nCmd=d\n[Qlabs]\nCmd=e\n[Qhex]\nCmd="
+         "f\n",
+         {"Missing Lib def", "Can't Load Config Information"}},
     };
     for (const Damage& damage : damages) ExpectFailure(damage);
 }

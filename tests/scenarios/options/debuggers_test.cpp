@@ -50,6 +50,16 @@ TEST_F(Options, ADebuggerIsLocatedStartedAndStartedAgain) {
     CloseDebugger(ide, WaitForDebugger(ide, first));
 }
 
+TEST_F(Options, WithoutAnOutputFileARunningDebuggerIsLeftAlone) {
+    ide.Start();
+    ide.Run(IDM_DEBUGGER);
+    const HWND debugger = WaitForDebugger(ide);
+    EXPECT_THAT(DescribeMessageBox(debugger), HasSubstr("qdebug.exe -D \n"));
+    ide.Run(IDM_DEBUGGER);
+    EXPECT_THAT(DescribeMessageBox(debugger), HasSubstr("qdebug.exe"));
+    CloseDebugger(ide, debugger);
+}
+
 TEST_F(Options, AnyExecutableIsDebuggedWithTheFirstDebugger) {
     ide.Write("thermostat.n16", "");
     Start({{"Debug", "Cmd", "missing.exe"}});
