@@ -66,7 +66,7 @@ FolderChoice BrowseForFolder(const FolderBrowser& browser) {
     if (browser.showsFiles) flags |= BIF_BROWSEINCLUDEFILES;
     if (browser.closesOnUnknownName) flags |= BIF_VALIDATE;
 
-    BrowserRun run{browser};
+    BrowserRun run{browser, {.lastSelection = browser.start}};
     BROWSEINFOA request{.hwndOwner = browser.owner,
                         .lpszTitle = browser.caption.c_str(),
                         .ulFlags = flags,

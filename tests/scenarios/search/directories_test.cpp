@@ -23,6 +23,7 @@ TEST(Directories, TheDirectoryEditorOffersToCreateWhatIsMissing) {
     Tree{ide}.Choose({"Object*"}, IDT_SET_OBJECT_DIR);
     const DialogWindow dialog = ide.Dialog("Object(s) Directory");
     EXPECT_EQ(dialog.Item(IDC_DIREDIT_DIRECTORY).Text(), ide.Path("obj"));
+    ide.Screenshot("directory-editor", dialog.Handle());
 
     dialog.SetText(IDC_DIREDIT_DIRECTORY, ide.Path("notes.txt\\below")).Press(IDC_DIRECTORY_OK);
     ide.Answer("is NOT a Directory", IDYES);
