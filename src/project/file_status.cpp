@@ -97,12 +97,13 @@ void RefreshProjectStatus() {
 }
 
 void MarkSavedFileInProject(std::string_view path) {
+    UpToDateCheck check;
     if (ProjectFile* saved = FindProjectFile(CurrentProject(), FullPath(path))) {
-        saved->exists = saved->outOfDate = true;
+        if (!saved->exists) check.Refresh(*saved);
+        saved->outOfDate = true;
         UpdateFileItem(*saved);
         return;
     }
-    UpToDateCheck check;
     for (ProjectFile* file : AllFiles(CurrentProject())) {
         if (!file->outOfDate && !file->marked && check.NeedsBuild(*file)) MarkFile(*file);
     }

@@ -151,9 +151,9 @@ double DropDirectory(Ide& ide, const std::string& directory, size_t files) {
     Open(ide, ide.Path("empty.prjn16"));
     const size_t before = ItemCount(ide);
     Tree{ide}.Drop({directory});
-    const DialogWindow question = ide.Dialog("Add Directory");
+    ide.Dialog("Add Directory");
     const double time = Time([&] {
-        question.Close(IDOK);
+        ide.Answer("Add All Files from ");
         ide.Finish();
     });
     if (ItemCount(ide) < before + files) Fail("files are missing");

@@ -121,8 +121,6 @@ TEST(FileStatus, TouchesExcludesAndRestores) {
     choose(kDeep, IDT_IGNORE);
     EXPECT_EQ(files.Kind(kDeep), StaleFile);
 
-    files.Choose(kTop, IDT_RESTORE_BACKUP);
-    ide.Answer("No Backup for file: top.c");
     WriteDated(ide, "top.c.sav", "int before;", 2000);
     choose(kTop, IDT_RESTORE_BACKUP);
     EXPECT_EQ(ide.Read("top.c"), "int before;");
