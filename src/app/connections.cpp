@@ -54,6 +54,7 @@ void ConnectBuild() {
 void ConnectBrowser() {
     onTreeCommand.Connect(TreeCommand);
     onEditTreeItem.Connect(EditTreeItem);
+    onEditFileOptions.Connect(EditFileOptions);
     onStartDebugger.Connect(StartDebugger);
 }
 

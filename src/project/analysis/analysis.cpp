@@ -43,6 +43,10 @@ FileAnalysis TakeSymbols(SbxContents contents, const ProjectFile& file) {
     return {.symbols = std::move(contents.symbols)};
 }
 
+void PumpAnalysisMessages() {
+    while (PumpBuildMessage()) continue;
+}
+
 // One run over any number of files. A count above 0 opens the progress dialog.
 class Analyzer {
 public:
@@ -68,9 +72,10 @@ public:
     }
 
 private:
+    // Without a dialog there is nothing to stop, and pumping would only lose the user's input.
     bool IsStopped() {
         if (!progress_) return false;
-        while (PumpBuildMessage()) continue;
+        PumpAnalysisMessages();
         return progress_->StopFlag();
     }
 
@@ -104,6 +109,7 @@ private:
         const int done = progress_->StepsDone();
         progress_->ShowFile(file.path);
         progress_->ShowDetail(CatStrings(done, " Files out of ", std::max(done, count_)));
+        PumpAnalysisMessages();
     }
 
     int count_;

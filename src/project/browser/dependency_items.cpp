@@ -28,10 +28,6 @@ StringList ListDependencyItems(const ProjectFile& file) {
     return labels;
 }
 
-bool HasDependencyItems(const ProjectFile& file) {
-    return !IncludesOf(file.path, file).empty();
-}
-
 void AddFileDependencies(HTREEITEM item, const ProjectFile& file) {
     const ProjectTree tree = FileViewTree();
     const std::string path = tree.Kind(item) == TreeItemKind::Include ? IncludeOfItem(item).name : file.path;

@@ -12,7 +12,6 @@ namespace vurl {
 // The labels of the items directly under the file's Dependencies item, shown yet or not: the
 // names with their delimiters.
 StringList ListDependencyItems(const ProjectFile& file);
-bool HasDependencyItems(const ProjectFile& file);
 
 // Fills a file's Dependencies item, or an include item below it, anew.
 void AddFileDependencies(HTREEITEM item, const ProjectFile& file);
