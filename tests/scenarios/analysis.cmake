@@ -1,0 +1,3 @@
+vurl_scenarios(analysis
+    analysis/analysis_test.cpp
+)

@@ -1,3 +1,0 @@
-vurl_unit_tests(browser
-    project/browser/association_texts_test.cpp
-)
