@@ -54,7 +54,6 @@ void ConnectBuild() {
 void ConnectBrowser() {
     onTreeCommand.Connect(TreeCommand);
     onEditTreeItem.Connect(EditTreeItem);
-    onEditFileOptions.Connect(EditFileOptions);
     onStartDebugger.Connect(StartDebugger);
 }
 
