@@ -77,7 +77,8 @@ void WritePreprocessed(const std::string& source, TranslationOptions options, Di
 }
 
 void WriteAnalysis(const std::string& source, const TranslationOptions& options, Diagnostics& diagnostics) {
-    const std::vector<SourceLine> lines = Preprocess(source, options.preprocessor, ReadWholeFile, diagnostics);
+    const std::vector<SourceLine> lines =
+        Preprocess(source, options.preprocessor, ReadWholeFile, diagnostics);
     CheckBrackets(lines, diagnostics);
     if (diagnostics.Failed()) return;
     if (const std::optional<std::string> bytes = FormatAnalysisFile(source, FindDefinitions(lines))) {

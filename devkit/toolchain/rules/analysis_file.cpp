@@ -6,7 +6,16 @@
 namespace n16 {
 namespace {
 
-enum class Record { End = 0, Title = 0x83, Number = 0x89, String = 0x94, Link = 0xC0, Name = 0x13, Label = 0xD5, Module = 0xD7 };
+enum class Record {
+    End = 0,
+    Title = 0x83,
+    Number = 0x89,
+    String = 0x94,
+    Link = 0xC0,
+    Name = 0x13,
+    Label = 0xD5,
+    Module = 0xD7
+};
 enum class StorageClass { Static = 1, Argument = 2, Public = 6 };
 
 using Label = unsigned;  // 0 is none
@@ -68,13 +77,15 @@ private:
 
     Label WriteFunctionScope(const Definition& function, Label next) {
         std::vector<Variable> arguments;
-        for (const Declared& argument : function.arguments) arguments.push_back({argument, StorageClass::Argument});
+        for (const Declared& argument : function.arguments)
+            arguments.push_back({argument, StorageClass::Argument});
         const Label scope = WriteScope(function, WriteSymbol(function, ClassOf(function)), next, arguments);
         Link(0);
         return scope;
     }
 
-    Label WriteScope(const Definition& function, Label symbol, Label next, const std::vector<Variable>& variables) {
+    Label WriteScope(const Definition& function, Label symbol, Label next,
+                     const std::vector<Variable>& variables) {
         const Label detail = WriteDetail(function.type);
         const Label chain = WriteChain(variables);
         const Label scope = NewLabel();

@@ -14,15 +14,31 @@ constexpr int kMaxNesting = 32;
 
 // The words of a base type, sorted and without an `int` or `signed` that says nothing.
 const std::map<std::string, int> kBaseCodes = {
-    {"_Bool", 1}, {"char signed", 8}, {"char", 9}, {"char unsigned", 10}, {"short", 16},
-    {"short unsigned", 17}, {"", 24}, {"unsigned", 26}, {"long", 32}, {"long unsigned", 33}, {"float", 40},
-    {"double", 41}, {"double long", 42}, {"long long", 48}, {"long long unsigned", 49}, {"struct", 72},
-    {"union", 73}, {"enum", 74}, {"void", 80},
+    {"_Bool", 1},
+    {"char signed", 8},
+    {"char", 9},
+    {"char unsigned", 10},
+    {"short", 16},
+    {"short unsigned", 17},
+    {"", 24},
+    {"unsigned", 26},
+    {"long", 32},
+    {"long unsigned", 33},
+    {"float", 40},
+    {"double", 41},
+    {"double long", 42},
+    {"long long", 48},
+    {"long long unsigned", 49},
+    {"struct", 72},
+    {"union", 73},
+    {"enum", 74},
+    {"void", 80},
 };
-const std::set<std::string_view> kTypeWords = {"_Bool", "char", "short", "int", "long", "signed", "unsigned",
-    "float", "double", "struct", "union", "enum", "void"};
-const std::set<std::string_view> kOtherSpecifiers = {"static", "extern", "typedef", "register", "inline",
-    "const", "volatile"};
+const std::set<std::string_view> kTypeWords = {"_Bool",  "char",     "short", "int",    "long",
+                                               "signed", "unsigned", "float", "double", "struct",
+                                               "union",  "enum",     "void"};
+const std::set<std::string_view> kOtherSpecifiers = {"static", "extern", "typedef", "register",
+                                                     "inline", "const",  "volatile"};
 
 int BaseCode(std::multiset<std::string_view> words) {
     words.erase("int");
@@ -72,7 +88,8 @@ private:
     void Skip() {
         for (int depth = 0; !AtEnd();) {
             const std::string_view text = Take();
-            depth += (text == "(" || text == "[" || text == "{") - (text == ")" || text == "]" || text == "}");
+            depth +=
+                (text == "(" || text == "[" || text == "{") - (text == ")" || text == "]" || text == "}");
             if (depth <= 0) return;
         }
     }
