@@ -33,7 +33,8 @@ using Clock = std::chrono::steady_clock;
 
 Clock::time_point dialogGone;
 
-LRESULT CALLBACK NoteDialogsEnd(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR) {
+LRESULT CALLBACK NoteDialogsEnd(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                                DWORD_PTR) {
     if (message == WM_NCDESTROY) dialogGone = Clock::now();
     return DefSubclassProc(dialog, message, wParam, lParam);
 }
