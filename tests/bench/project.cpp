@@ -1,9 +1,12 @@
 // Opening and saving a large project, and adding a directory of sources to one.
 
+#include <chrono>
+
 #include "base/paths.h"
 #include "base/win/files.h"
 #include "base/win/window.h"
 #include "tests/bench/bench.h"
+#include "tests/scenarios/driver/screen.h"
 #include "tests/scenarios/driver/tree.h"
 
 namespace vurl::test {
@@ -146,16 +149,27 @@ void SaveProject() {
         [&] { return Time([&] { WriteKeyByKey(text, ide.Path("slow.ini")); }); }, 3);
 }
 
+using Clock = std::chrono::steady_clock;
+
+Clock::time_point questionGone;
+Clock::time_point dropDone;
+
+// Keeps the question, and the driver's waiting, out of the time.
+LRESULT CALLBACK WatchDrop(int code, WPARAM wParam, LPARAM lParam) {
+    const auto& call = *reinterpret_cast<const CWPRETSTRUCT*>(lParam);
+    if (call.message == WM_DESTROY && IsDialog(call.hwnd)) questionGone = Clock::now();
+    if (call.message == WM_DROPFILES) dropDone = Clock::now();
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
 double DropDirectory(Ide& ide, const std::string& directory, size_t files) {
     ide.Write("empty.prjn16", "[Project]\nVURLREV=4\n");
     Open(ide, ide.Path("empty.prjn16"));
     const size_t before = ItemCount(ide);
     Tree{ide}.Drop({directory});
-    ide.Dialog("Add Directory");
-    const double time = Time([&] {
-        ide.Answer("Add All Files from ");
-        ide.Finish();
-    });
+    ide.Answer("Add All Files from ");
+    ide.Finish();
+    const double time = std::chrono::duration<double, std::milli>(dropDone - questionGone).count();
     if (ItemCount(ide) < before + files) Fail("files are missing");
     ide.Run(IDM_SAVE_PROJECT);
     return time;
@@ -164,6 +178,7 @@ double DropDirectory(Ide& ide, const std::string& directory, size_t files) {
 void AddFiles() {
     Ide ide;
     ide.Start();
+    ide.Do([] { SetWindowsHookExA(WH_CALLWNDPROCRET, WatchDrop, nullptr, GetCurrentThreadId()); });
     for (const int files : kSizes) {
         const std::string directory = ide.Path(CatStrings("drop", files));
         StringList sources;
