@@ -69,7 +69,7 @@ void RemoveItem(const TreeItem& item) {
     switch (item.Kind()) {
         case Kind::Header: RemoveProjectHeader(*FindListNodeByItem(item.handle)); break;
         case Kind::Library: RemoveProjectLibrary(*FindListNodeByItem(item.handle)); break;
-        case Kind::Document: RemoveDocument(*ScopeOfItem(item.handle), item.Label()); break;
+        case Kind::Document: RemoveDocItem(*ScopeOfItem(item.handle), item.Label()); break;
         default: DeleteTreeFile(item); break;
     }
 }
@@ -105,7 +105,7 @@ void ProjectItemCommand(int id) {
         case IDT_MARK_ALL:
         case IDT_MARK_FILES_ONLY: MarkProjectFiles(id == IDT_MARK_ALL); break;
         case IDT_TOUCH_ALL:
-        case IDT_TOUCH_FILES_ONLY: TouchProjectFiles(id == IDT_TOUCH_ALL); break;
+        case IDT_TOUCH_FILES_ONLY: TouchGroupFiles(id == IDT_TOUCH_ALL); break;
         case IDT_SET_LISTING_DIR: EditListingDirectory(); break;
         case IDT_OPEN_LISTING_DIR: ExploreListingDir(); break;
         case IDT_SET_OBJECT_DIR: EditObjectDirectory(); break;

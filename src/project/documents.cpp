@@ -38,7 +38,7 @@ void AddDocToFile(HWND owner, ProjectFile& file) {
     AddDocuments(owner, file);
 }
 
-void RemoveDocument(ProjectScope& scope, std::string_view path) {
+void RemoveDocItem(ProjectScope& scope, std::string_view path) {
     const auto document = std::ranges::find(scope.documents, path);
     if (document == scope.documents.end()) return;
     RemoveDocumentItem(scope, path);

@@ -15,6 +15,6 @@ void AddDocToGroup(HWND owner, ProjectGroup& group);
 void AddDocToFile(HWND owner, ProjectFile& file);
 
 // The path as it is stored, which is the label of its item.
-void RemoveDocument(ProjectScope& scope, std::string_view path);
+void RemoveDocItem(ProjectScope& scope, std::string_view path);
 
 }  // namespace vurl

@@ -79,7 +79,7 @@ void TouchGroup(ProjectGroup& group) {
     ForEach(AllFiles(group), TouchFile);
 }
 
-void TouchProjectFiles(bool withGroups) {
+void TouchGroupFiles(bool withGroups) {
     ForEach(ProjectFiles(withGroups), TouchFile);
 }
 

@@ -22,7 +22,8 @@ void MarkProjectFilesOfKind(BuildFileKind kind);
 // Gives a file a new modification time, or tells the user why not.
 void TouchFile(ProjectFile& file);
 void TouchGroup(ProjectGroup& group);
-void TouchProjectFiles(bool withGroups = true);
+// All of the project's, or without the groups only the top-level ones.
+void TouchGroupFiles(bool withGroups = true);
 
 void ToggleFileExcluded(ProjectFile& file);
 

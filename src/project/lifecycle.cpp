@@ -46,6 +46,14 @@ std::optional<std::string> AskProjectToWrite(std::string title) {
     return path && MayOverwrite(*path, kProjectExists) ? path : std::nullopt;
 }
 
+std::optional<std::string> OpenProjectDialog() {
+    return AskFileToOpen(ProjectDialog("Open Project"));
+}
+
+std::optional<std::string> NewProjectDialog() {
+    return AskProjectToWrite("Create New Project");
+}
+
 // The path to save under.
 std::string ConvertOldProjectExtension(const std::string& path) {
     if (!LowerCase(path).ends_with(kOldProjectExtension) ||
@@ -181,7 +189,7 @@ bool SaveProjectAs() {
 
 void LoadProject() {
     if (!OfferToSave("Project", "Save Current Project ?")) return;
-    if (const auto path = AskFileToOpen(ProjectDialog("Open Project"))) OpenProject(*path);
+    if (const auto path = OpenProjectDialog()) OpenProject(*path);
 }
 
 void OpenRecentProject(int id) {
@@ -192,7 +200,7 @@ void OpenRecentProject(int id) {
 void NewProject(ProjectKind kind) {
     const auto target = SelectTarget(kind);
     if (!target) return;
-    const auto path = AskProjectToWrite("Create New Project");
+    const auto path = NewProjectDialog();
     if (path && OfferToSave("Project", "Save Current Project ?") && ReloadDefaultToolCommands())
         StartProject(MakeProject(kind, *path, *target));
 }
