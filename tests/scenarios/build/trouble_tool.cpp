@@ -3,6 +3,7 @@
 //   trouble hang        starts a second program that hangs too, leaves its id in "child.id", and waits
 //   trouble crash       ends with an access violation's exit code, without a word
 //   trouble flood N     writes N numbered lines to standard output, and "end" to standard error
+//   trouble complain N  writes N errors about main.c to standard error, and fails
 //   trouble drive ...   a compiler driver that makes objects, and hangs at a source named "third.c"
 
 #include <windows.h>
@@ -41,6 +42,13 @@ void Flood(int lines) {
     std::fputs("end", stderr);
 }
 
+int Complain(int errors) {
+    std::setvbuf(stderr, nullptr, _IOFBF, BUFSIZ);
+    for (int error = 0; error < errors; ++error)
+        std::fprintf(stderr, "#error trouble main.c:1 number %d\n", error);
+    return EXIT_FAILURE;
+}
+
 void Drive(std::span<char*> arguments) {
     HWND window = nullptr;
     UINT message = 0;
@@ -62,5 +70,6 @@ int main(int argc, char** argv) {
     if (mode == "hang") Hang();
     if (mode == "crash") ExitProcess(EXCEPTION_ACCESS_VIOLATION);
     if (mode == "flood") Flood(std::atoi(argv[2]));
+    if (mode == "complain") return Complain(std::atoi(argv[2]));
     if (mode == "drive") Drive({argv, argv + argc});
 }

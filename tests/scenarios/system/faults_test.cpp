@@ -1,0 +1,100 @@
+// When the world misbehaves: a clear message, nothing lost, and nothing reported as success.
+
+#include <gmock/gmock.h>
+
+#include "base/paths.h"
+#include "base/win/files.h"
+#include "tests/scenarios/build/build_support.h"
+#include "tests/scenarios/driver/editor.h"
+#include "tests/scenarios/driver/tree.h"
+
+namespace vurl::test {
+namespace {
+
+using testing::HasSubstr;
+
+TEST(Faults, AProjectUnderAPathWithBlanksBuildsWithAllItsSteps) {
+    Ide ide;
+    ide.CopySample();
+    const std::string folder = ide.Path("..\\my work, 2nd try");
+    ASSERT_TRUE(MoveFileA(ide.Path("").c_str(), folder.c_str()));
+    const std::string project = JoinPath(folder, "room unit.prjn16");
+    ASSERT_TRUE(MoveFileA(JoinPath(folder, "thermostat.prjn16").c_str(), project.c_str()));
+    ASSERT_TRUE(MakeDirectoryPath(JoinPath(folder, "my objects")));
+    ASSERT_TRUE(UpdateProfile(project, [&](Profile& profile) {
+        profile.Write("Project", "ObjDir", "my objects");
+        profile.Write("Project", "IncPath", JoinPath(folder, "inc\\"));
+        profile.Write("Project", "ObjPath", JoinPath(folder, "lst\\"));
+        for (const char* step : {"Builder.Qobj", "Builder.Qhex", "Builder.Qlabs", "Builder.QvDwf"}) {
+            profile.WriteFlag(step, "Exec", true);
+        }
+    }));
+
+    ide.BeginStart(Quoted(project));
+    ide.Answer("room unit_vector.c NOT Found");
+    ide.Run(IDM_BUILD);
+    EXPECT_EQ(ide.Status(StatusPart::Errors), "No Errors");
+    EXPECT_TRUE(FileExists(JoinPath(folder, "room unit.n16")));
+    EXPECT_TRUE(FileExists(JoinPath(folder, "my objects\\main.o")));
+    EXPECT_THAT(Editors{ide}.Tabs(), testing::SizeIs(2))
+        << "the reports of the inspector and the hex converter";
+}
+
+TEST(Faults, AFolderThatVanishesLosesNoWork) {
+    Ide ide;
+    const std::string project = WriteSmallProject(ide, "[Files]\n1=src\\main.c\n");
+    ide.Write("src\\main.c", "int a;\r\n");
+    ide.Start(project);
+    const Editors editors{ide};
+    editors.Open("src\\main.c");
+    editors.Type("int b;");
+    ASSERT_TRUE(MoveFileA(ide.Path("src").c_str(), ide.Path("elsewhere").c_str()));
+
+    ide.Begin(IDM_EXIT);
+    ide.Answer("Save file: main.c", IDYES);
+    ide.Answer("Can't write src\\main.c");
+    ide.Finish();
+    EXPECT_EQ(editors.Tabs(), StringList{"main.c *"});
+
+    ide.Begin(IDM_MAKE);
+    ide.Answer("Save file: main.c", IDNO);
+    ide.Finish();
+    EXPECT_THAT(ide.Status(StatusPart::Errors), HasSubstr("1 Error(s)"));
+    EXPECT_FALSE(ide.Exists("small.n16"));
+
+    ide.Begin(IDM_SAVE_AS);
+    ide.ChooseFile("Save File As", ide.Path("rescued.c"));
+    ide.Finish();
+    EXPECT_EQ(ide.Read("rescued.c"), "int b;int a;\r\n");
+}
+
+TEST(Faults, AProjectThatCannotHaveItsWorkFolderSaysSo) {
+    Ide ide;
+    ide.Write(".Vurl_Temp", "a file, where the folder should be");
+    ide.Start(WriteSmallProject(ide));
+
+    ide.Begin(IDM_BUILD);
+    ide.Answer("Can't Access File: .Vurl_Temp\\VURLBLD.BAT in Project directory. ");
+    ide.Finish();
+    EXPECT_NE(ide.Status(StatusPart::Errors), "No Errors");
+    EXPECT_FALSE(ide.Exists("main.o"));
+}
+
+TEST(Faults, AToolThatFloodsIsShownInFull) {
+    constexpr int kErrors = 50'000;
+    Ide ide;
+    const std::string project = WriteSmallProject(
+        ide,
+        "[Builder.PreUser1]\nExec=YES\nCmd=trouble complain 50000\n[EXTTOOL]\nCmd=trouble flood 200000\n");
+    ide.Start(project);
+
+    ide.Run(IDM_BUILD);
+    EXPECT_EQ(ide.Status(StatusPart::Errors), CatStrings(" ", kErrors, " Error(s), 0 Warnings(s) "));
+    EXPECT_FALSE(ide.Exists("small.n16"));
+
+    ide.Run(IDM_EXTERNAL_COMMAND);
+    EXPECT_TRUE(ide.Read(".Vurl_Temp\\VURL.OUT").ends_with("199999\r\nend"));
+}
+
+}  // namespace
+}  // namespace vurl::test
