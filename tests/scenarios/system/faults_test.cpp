@@ -22,6 +22,7 @@ TEST(Faults, AProjectUnderAPathWithBlanksBuildsWithAllItsSteps) {
     ASSERT_TRUE(MoveFileA(JoinPath(folder, "thermostat.prjn16").c_str(), project.c_str()));
     ASSERT_TRUE(MakeDirectoryPath(JoinPath(folder, "my objects")));
     ASSERT_TRUE(UpdateProfile(project, [&](Profile& profile) {
+        profile.Write("GROUP3FILES", "1", "room unit_vector.c");
         profile.Write("Project", "ObjDir", "my objects");
         profile.Write("Project", "IncPath", JoinPath(folder, "inc\\"));
         profile.Write("Project", "ObjPath", JoinPath(folder, "lst\\"));

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "base/win/handles.h"
+#include "tests/scenarios/build/build_support.h"
 #include "tests/scenarios/driver/editor.h"
-#include "tests/scenarios/driver/tree.h"
 
 namespace vurl::test {
 namespace {
@@ -49,13 +49,15 @@ TEST(Leaks, TheMeasureSeesOne) {
 TEST(Leaks, OpeningAndClosingAProjectWithEditorsLeavesNothingBehind) {
     constexpr int kWarmUpRounds = 5;  // the system fills caches of its own
     constexpr int kRounds = 200;
+    constexpr int kRoundsToABuild = 20;
     Ide ide;
-    ide.Start(ide.CopySample());
+    ide.Start(WriteSmallProject(ide));
     const Editors editors{ide};
     const auto work = [&](int rounds) {
         for (int round = 0; round < rounds; ++round) {
             ide.Run(IDM_RECENT_FIRST);
-            for (const char* name : {"src\\main.c", "src\\delay.s", "thermostat.lkf"}) editors.Open(name);
+            for (const char* name : {"main.c", "small.lkf"}) editors.Open(name);
+            if (round % kRoundsToABuild == 0) ide.Run(IDM_REBUILD_ALL);
             ide.Run(IDM_SHOW_OUTPUT_PANE);
             ide.Run(IDM_CLOSE_ALL);
             ide.Run(IDM_CLOSE_PROJECT);
