@@ -31,7 +31,6 @@ void CleanProject(CleanChoice what) {
             UpdateFileItem(*file);
         }
     }
-    UpdateAllFileItems();
 }
 
 }  // namespace vurl
