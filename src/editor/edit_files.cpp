@@ -1,5 +1,7 @@
 #include "editor/edit_files.h"
 
+#include <algorithm>
+
 #include "base/paths.h"
 #include "base/win/common_dialogs.h"
 #include "base/win/files.h"
@@ -43,6 +45,7 @@ bool LoadEditText(EditRecord& edit, const FileContent& content, int line) {
     control.Send(SCI_SETUNDOCOLLECTION, false);
     control.Send(SCI_CLEARALL);
     control.Send(SCI_SETSTATUS, SC_STATUS_OK);
+    control.Send(SCI_ALLOCATELINES, std::ranges::count(content.bytes, '\n') + 1);
     control.AppendText(content.bytes);
     const bool whole = control.Send(SCI_GETSTATUS) == SC_STATUS_OK;
     control.Send(SCI_SETUNDOCOLLECTION, true);
