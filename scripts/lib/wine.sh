@@ -51,8 +51,8 @@ start_wine() {
     need_prefix
     rm -rf "$WINEPREFIX/drive_c/vurl-tests"
     "$wineserver" --persistent
-    # Starts Wine's services now; they would otherwise hold the first program's output open.
-    "$wine" cmd /c exit </dev/null >/dev/null 2>&1
+    # There is no window manager, and Wine would wait two seconds for one whenever a dialog closes.
+    "$wine" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f </dev/null >/dev/null 2>&1
 }
 
 stop_desktops() {
