@@ -27,6 +27,7 @@ start_desktops() {
     need_wine
     need_packages xvfb
     export VURL_DESKTOPS=$out/desktops
+    export XDG_DATA_HOME=$VURL_DESKTOPS/data  # where Wine keeps its recycle bin
     mkdir -p "$VURL_DESKTOPS"
     exec {desktops_lock}>"$VURL_DESKTOPS/lock"
     flock "$desktops_lock"

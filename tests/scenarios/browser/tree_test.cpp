@@ -3,11 +3,9 @@
 #include <gmock/gmock.h>
 
 #include "base/win/files.h"
-#include "base/win/window.h"
 #include "resources/directories.h"
 #include "resources/list_dialogs.h"
 #include "tests/scenarios/driver/editor.h"
-#include "tests/scenarios/driver/screen.h"
 
 namespace vurl::test {
 namespace {
@@ -241,8 +239,7 @@ TEST(Trees, SearchPathsAndOutputDirectoriesAreEdited) {
     EXPECT_THAT(files.Children(objects), AllOf(Contains("main.o"), Not(Contains("readme.txt"))));
 
     files.Choose(Below(objects, "main.o"), IDT_REMOVE);
-    ide.WaitFor("the shell's question", [] { return FindMessageBox(GetCurrentProcessId()) != nullptr; });
-    ide.Answer("main.o", IDYES);
+    ide.Dialog("Confirm file deletion").Close(IDYES);
     ide.Finish();
     EXPECT_FALSE(ide.Exists("obj\\main.o"));
     EXPECT_THAT(files.Children(objects), AllOf(Contains("uart.o"), Not(Contains("main.o"))));
