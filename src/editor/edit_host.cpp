@@ -115,8 +115,10 @@ bool RegisterEditHostClass() {
 }
 
 void CreateEditHost() {
-    const HWND host = CreateChildWindow(
-        MainWindow(), {.className = kEditHostClass, .text = "User", .style = WS_VISIBLE | WS_CLIPCHILDREN});
+    const HWND host =
+        CreateChildWindow(MainWindow(), {.className = kEditHostClass,
+                                         .text = "User",
+                                         .style = WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN});
     SetEditTabControl(CreateTabStrip(host));
     closeButton = CreateBitmapButton(host, RectAt(2, 2, 12, 12), "CLOSEMAP", "Close Current Active Edit");
     closeAllButton = CreateBitmapButton(host, RectAt(2, 20, 12, 24), "DCLOSEMAP", "Close All Edit(s)");

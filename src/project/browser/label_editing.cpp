@@ -47,7 +47,11 @@ void SetProjectText(Kind kind, const std::string& text) {
 // A new group cannot be left without a name.
 void GroupEndLabelEdit(ProjectGroup& group, const std::optional<std::string>& text) {
     if (!text && !group.name.empty()) return;
-    if (!SetGroupName(group, text.value_or(""))) EditGroupLabel(group);
+    if (SetGroupName(group, text.value_or(""))) {
+        FileViewTree().Select(ItemOf(group));  // it has a new item
+    } else {
+        EditGroupLabel(group);
+    }
 }
 
 }  // namespace

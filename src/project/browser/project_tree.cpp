@@ -56,6 +56,10 @@ void ProjectTree::Collapse(HTREEITEM item) const {
     ShowOpen(item, false);
 }
 
+void ProjectTree::Select(HTREEITEM item) const {
+    if (item) SendPointer(Handle(), TVM_SELECTITEM, TVGN_CARET, item);
+}
+
 void ProjectTree::SetLabel(HTREEITEM item, std::string_view label) const {
     std::string text{label};
     Set({.mask = TVIF_TEXT, .hItem = item, .pszText = text.data()});

@@ -30,6 +30,8 @@ public:
     void SortChildren(HTREEITEM item) const;
     void Expand(HTREEITEM item) const;
     void Collapse(HTREEITEM item) const;
+    // Also brings the item into view.
+    void Select(HTREEITEM item) const;
     void SetLabel(HTREEITEM item, std::string_view label) const;
     // With the image that belongs to the kind.
     void SetKind(HTREEITEM item, TreeItemKind kind) const;

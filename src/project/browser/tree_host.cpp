@@ -112,7 +112,7 @@ void BeginGroupEdit(ProjectTree tree, HTREEITEM item) {
     if (!FindGroupByItem(item)) return;
     tree.Expand(tree.Parent(item));
     SetFocus(tree.Handle());
-    SendPointer(tree.Handle(), TVM_SELECTITEM, TVGN_CARET, item);
+    tree.Select(item);
     SendPointer(tree.Handle(), TVM_EDITLABELA, 0, item);
 }
 
