@@ -7,7 +7,7 @@
 
 namespace vurl {
 
-bool BrowserCommand(int id) {
+bool ProjectBrowserCommand(int id) {
     switch (id) {
         case IDM_PROJECT_VIEW: ToggleProjectPane(); break;
         case IDM_BROWSE_PROJECT:

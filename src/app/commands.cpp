@@ -46,8 +46,8 @@ constexpr std::pair<int, int> kAcceleratorCommands[] = {
 };
 
 constexpr CommandHandler kHandlers[] = {
-    BrowserCommand, BuildCommand,   EditorCommand,  FrameCommand,  LinkFileCommand,
-    PluginCommand,  ProjectCommand, RunToolCommand, SearchCommand, SetupToolCommand,
+    ProjectBrowserCommand, BuildCommand,   EditorCommand,  FrameCommand,  LinkFileCommand,
+    PluginCommand,         ProjectCommand, RunToolCommand, SearchCommand, SetupToolCommand,
 };
 
 bool DestroyOwnDialog(HWND dialog) {

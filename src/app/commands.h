@@ -15,7 +15,7 @@ bool DispatchCommand(WPARAM wParam, LPARAM lParam);
 // Each area's commands are in a file of their own. A handler returns false for another's command.
 using CommandHandler = bool (*)(int id);
 
-bool BrowserCommand(int id);
+bool ProjectBrowserCommand(int id);
 bool BuildCommand(int id);
 bool FrameCommand(int id);
 bool EditorCommand(int id);

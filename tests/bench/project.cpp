@@ -1,4 +1,4 @@
-// Opening and saving a large project, and adding a directory of sources to one.
+// Opening, marking and saving a large project, and adding a directory of sources to one.
 
 #include <chrono>
 
@@ -192,9 +192,34 @@ void AddFiles() {
     }
 }
 
+double MarkEveryFile(Ide& ide, const std::string& projectFile) {
+    Open(ide, projectFile);
+    const Tree files{ide};
+    files.Expand({"Source Files", "Part1"});
+    files.Popup({}).Dismiss();
+    double time = 0;
+    ide.Do([&time, host = GetParent(files.Handle())] {
+        time = Time([=] { SendMessageA(host, WM_COMMAND, IDT_MARK_ALL, 0); });
+    });
+    if (files.Kind({"Source Files"}) != TreeItemKind::MarkedSourceFiles) Fail("nothing is marked");
+    return time;
+}
+
+void MarkAll() {
+    Ide ide;
+    ide.Start();
+    for (const int files : kSizes) {
+        const Generated project = GenerateProject(ide, files);
+        Compare(
+            CatStrings("mark-all ", files), [&] { return MarkEveryFile(ide, project.projectFile); },
+            [&] { return TimeInsertions(files); }, 3);
+    }
+}
+
 const BenchCase kOpenProject{"open-project", OpenProject};
 const BenchCase kSaveProject{"save-project", SaveProject};
 const BenchCase kAddFiles{"add-files", AddFiles};
+const BenchCase kMarkAll{"mark-all", MarkAll};
 
 }  // namespace
 }  // namespace vurl::test

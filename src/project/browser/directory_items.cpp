@@ -58,8 +58,8 @@ void AddSearchDirectory(HTREEITEM paths, std::string_view directory, const Strin
     for (const std::string& name : files) tree.InsertTreeItem(item, name, Kind::ListedFile);
 }
 
-void AddIncludeDirs(HTREEITEM paths, std::string_view action) {
-    const ScopedStatus status{LeftStatus, CatStrings(action, " Include Directories. Please Wait ....")};
+void AddIncludeDirs(HTREEITEM paths, std::string_view statusText) {
+    const ScopedStatus status{LeftStatus, statusText};
     const ProjectRecord& project = CurrentProject();
     std::vector<std::string_view> directories = Split(project.includePath, kPathListSeparators);
     directories.insert(directories.begin(), CompilerIncludeDir());
@@ -68,8 +68,8 @@ void AddIncludeDirs(HTREEITEM paths, std::string_view action) {
     }
 }
 
-void AddObjectDirs(HTREEITEM paths, std::string_view action) {
-    const ScopedStatus status{LeftStatus, CatStrings(action, " Object Directories. Please Wait ....")};
+void AddObjectDirs(HTREEITEM paths, std::string_view statusText) {
+    const ScopedStatus status{LeftStatus, statusText};
     for (const std::string_view directory : Split(CurrentProject().objectPath, kPathListSeparators)) {
         AddSearchDirectory(paths, directory, ObjectFileNames(RealDisk(), directory));
     }
@@ -119,8 +119,10 @@ void SetProjectDirectory(std::string_view directory) {
 }
 
 void AddSearchPathItems(HTREEITEM project) {
-    AddIncludeDirs(FileViewTree().InsertTreeItem(project, "", Kind::IncludePaths), "Expanding");
-    AddObjectDirs(FileViewTree().InsertTreeItem(project, "", Kind::ObjectPaths), "Expanding");
+    AddIncludeDirs(FileViewTree().InsertTreeItem(project, "", Kind::IncludePaths),
+                   "Expanding Include Directories. Please Wait ....");
+    AddObjectDirs(FileViewTree().InsertTreeItem(project, "", Kind::ObjectPaths),
+                  "Expanding Object Directories. Please Wait ....");
 }
 
 void RelistSearchPaths(HTREEITEM paths) {
@@ -130,9 +132,9 @@ void RelistSearchPaths(HTREEITEM paths) {
     const FileViewBatch batch;
     tree.DeleteTreeChildren(paths);
     if (tree.Kind(paths) == Kind::IncludePaths) {
-        AddIncludeDirs(paths, "Updating");
+        AddIncludeDirs(paths, "Updating Include Directories. Please Wait ....");
     } else {
-        AddObjectDirs(paths, "Updating");
+        AddObjectDirs(paths, "Updating Object Directories. Please Wait ....");
         tree.SortChildren(paths);
     }
 }

@@ -5,6 +5,7 @@
 #include "base/win/files.h"
 #include "resources/directories.h"
 #include "resources/list_dialogs.h"
+#include "resources/options.h"
 #include "tests/scenarios/driver/editor.h"
 
 namespace vurl::test {
@@ -254,7 +255,7 @@ TEST(Trees, SearchPathsAndOutputDirectoriesAreEdited) {
     EXPECT_EQ(Saved(ide).Read("Project", "ObjPath"), "obj");
 }
 
-TEST(Trees, EachToolLeadsToItsDialog) {
+TEST(Trees, EachItemLeadsToItsDialog) {
     Ide ide;
     ide.Start(ide.CopySample());
     const Tree tools{ide, ProjectView::Tools};
@@ -272,6 +273,13 @@ TEST(Trees, EachToolLeadsToItsDialog) {
         tools.Choose({tool}, IDT_TOOL_OPTIONS);
         ide.Dialog(caption).Close(IDCANCEL);
     }
+
+    Tree{ide}.RightClick(Below(kSerial, "Defines"));
+    const DialogWindow defines = ide.Dialog("#defines");
+    EXPECT_THAT(defines.List(IDC_DEFINES_LIST).Entries(), ElementsAre("BAUD_RATE=19200"));
+    defines.Close(IDCANCEL);
+    Tree{ide}.RightClick({"N16G32"});
+    ide.Dialog("Select Target").Close(IDCANCEL);
 
     tools.RightClick({"N16 Assembler", "File Associations"});
     ide.Dialog("File Associations").SetText(IDC_LIST_TYPED, ".x").Click(IDC_LIST_ADD).Close(IDOK);
