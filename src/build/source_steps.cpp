@@ -87,6 +87,7 @@ DriverProtocol Protocol() {
 DueSources FindDueSources(std::span<ProjectFile* const> files) {
     DueSources sources;
     UpToDateCheck check;
+    const FileViewBatch batch;
     for (ProjectFile* file : files) {
         const bool isC = IsCName(file->path);
         if (file->excluded || !(isC || IsSName(file->path))) continue;

@@ -28,7 +28,6 @@ void CleanProject(CleanChoice what) {
         if (what.objects) {
             DeleteProduct(FindObjectFile(file->path));
             file->outOfDate = true;
-            UpdateFileItem(*file);
         }
     }
 }

@@ -28,6 +28,7 @@ Files OfKind(Files files, BuildFileKind kind) {
 }
 
 void ForEach(const Files& files, void (*operation)(ProjectFile&)) {
+    const FileViewBatch batch;
     for (ProjectFile* file : files) operation(*file);
 }
 

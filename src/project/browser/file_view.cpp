@@ -66,6 +66,16 @@ void RefreshTargetItem(const ProjectRecord& project) {
     }
 }
 
+// The tree itself would go on drawing its scroll bars, unless its parent counts as hidden.
+void SetDrawing(bool on) {
+    const ProjectTree tree = FileViewTree();
+    if (!tree) return;
+    const HWND host = GetParent(tree.Handle());
+    tree.Send(WM_SETREDRAW, on);
+    SendMessageA(host, WM_SETREDRAW, on, 0);
+    if (on) RedrawWindow(host, nullptr, nullptr, RDW_ERASE | RDW_FRAME | RDW_INVALIDATE | RDW_ALLCHILDREN);
+}
+
 }  // namespace
 
 void FillFileTree() {
@@ -179,11 +189,11 @@ void RefreshProjectLabels() {
 }
 
 FileViewBatch::FileViewBatch() {
-    if (openBatches++ == 0) FileViewTree().Send(WM_SETREDRAW, FALSE);
+    if (openBatches++ == 0) SetDrawing(false);
 }
 
 FileViewBatch::~FileViewBatch() {
-    if (--openBatches == 0) FileViewTree().Send(WM_SETREDRAW, TRUE);
+    if (--openBatches == 0) SetDrawing(true);
 }
 
 }  // namespace vurl

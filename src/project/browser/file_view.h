@@ -32,7 +32,7 @@ void RefreshDefineItems(const ProjectScope& owner);
 // it), description, output, directories and search paths.
 void RefreshProjectLabels();
 
-// Adding or removing thousands of items is faster when the File View is not drawn meanwhile. It nests.
+// Changing many items is much faster when the trees are not drawn meanwhile. It nests.
 class FileViewBatch {
 public:
     FileViewBatch();

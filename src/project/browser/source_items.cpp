@@ -169,6 +169,7 @@ void UpdateFileItem(const ProjectFile& file) {
 }
 
 void UpdateAllFileItems() {
+    const FileViewBatch batch;
     for (const ProjectFile* file : AllFiles(CurrentProject())) UpdateFileItem(*file);
 }
 

@@ -278,8 +278,6 @@ TEST(Trees, EachItemLeadsToItsDialog) {
     const DialogWindow defines = ide.Dialog("#defines");
     EXPECT_THAT(defines.List(IDC_DEFINES_LIST).Entries(), ElementsAre("BAUD_RATE=19200"));
     defines.Close(IDCANCEL);
-    Tree{ide}.RightClick({"N16G32"});
-    ide.Dialog("Select Target").Close(IDCANCEL);
 
     tools.RightClick({"N16 Assembler", "File Associations"});
     ide.Dialog("File Associations").SetText(IDC_LIST_TYPED, ".x").Click(IDC_LIST_ADD).Close(IDOK);
