@@ -30,6 +30,7 @@ void CleanProject(CleanChoice what) {
             file->outOfDate = true;
         }
     }
+    UpdateAllFileItems();
 }
 
 }  // namespace vurl
