@@ -30,16 +30,37 @@ RunResult RunUnderCommandStatus(const ToolCall& call, std::string_view title) {
     return RunTool(call.command);
 }
 
+// A program that a filter has left running may still have it open.
+UniqueHandle OpenErrorFile(DWORD access, DWORD disposition) {
+    return OwnFile(CreateFileA(std::string{kErrorFile}.c_str(), access, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                               nullptr, disposition, FILE_ATTRIBUTE_NORMAL, nullptr));
+}
+
+bool AppendText(const UniqueHandle& file, std::string_view text) {
+    const std::string bytes = WithCrLf(text);
+    DWORD written = 0;
+    if (file) WriteFile(file.get(), bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
+    return written == bytes.size();
+}
+
 }  // namespace
 
 bool ResetErrorFile() {
     if (RemoveFile(kErrorFile) || !FileExists(kErrorFile)) return true;
+    if (OpenErrorFile(GENERIC_WRITE, TRUNCATE_EXISTING)) return true;
     ShowAccessError(kErrorFile, kInProjectDirectory);
     return false;
 }
 
 RunResult RunTool(std::string_view commandLine, const std::function<void()>& onBuildStep) {
-    return RunToolWithStderrFile(commandLine, IsOn(Option::ShowSubProcesses), kErrorFile, onBuildStep);
+    const size_t before = ReadErrorFile().size();
+    const auto [result, exitCode] =
+        RunToolWithStderrFile(commandLine, IsOn(Option::ShowSubProcesses), kErrorFile, onBuildStep);
+    if (result == RunResult::Failed) {
+        const std::string note = FailureNote(ReadErrorFile().erase(0, before), commandLine, exitCode);
+        if (!AppendText(OpenErrorFile(FILE_APPEND_DATA, OPEN_ALWAYS), note)) VurlMultError(note);
+    }
+    return result;
 }
 
 bool BuildRun::Begin() {
@@ -72,10 +93,7 @@ RunResult BuildRun::RunAlone(const ToolCall& call, std::string_view title) {
 }
 
 bool BuildRun::Record(std::string_view line) {
-    const std::string bytes = WithCrLf(CatStrings(line, '\n'));
-    DWORD written = 0;
-    if (script_) WriteFile(script_.get(), bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
-    if (written == bytes.size()) return true;
+    if (AppendText(script_, CatStrings(line, '\n'))) return true;
     ShowAccessError(kBuildScript, kInProjectDirectory);
     return false;
 }

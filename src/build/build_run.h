@@ -26,7 +26,7 @@ constexpr std::string_view kFilterAborted = "User Filter Aborted";
 
 // Removes the diagnostics of earlier runs, or tells the user why not.
 [[nodiscard]] bool ResetErrorFile();
-// Its standard error goes to the error file.
+// Its standard error goes to the error file. A failure always leaves a line there that counts as an error.
 [[nodiscard]] RunResult RunTool(std::string_view commandLine, const std::function<void()>& onBuildStep = {});
 
 // The tools that one command runs: their error file, the script that records them, and the dialog

@@ -1,8 +1,11 @@
 #include "build/diagnostics.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "base/text.h"
+#include "build/tools/driver_options.h"
 #include "build/tools/file_classes.h"
 
 namespace vurl {
@@ -12,6 +15,7 @@ constexpr size_t kLongestLine = 511;
 constexpr int kWholeLine = 1024;
 constexpr int kLargestNumber = 100'000'000;  // sums of a few cannot overflow
 constexpr std::string_view kCannotOpen = "can't open";
+constexpr std::uint32_t kFirstExceptionCode = 0x80000000;
 
 constexpr std::string_view kDriverMessages[] = {
     "too many ",      "unknown option",        "invalid number",       "argument list overflow",
@@ -123,6 +127,15 @@ ErrorCounts CountErrors(const ErrorLines& lines) {
 std::string ErrorSummary(ErrorCounts counts) {
     return counts.Any() ? CatStrings(' ', counts.errors, " Error(s), ", counts.warnings, " Warnings(s) ")
                         : "";
+}
+
+std::string FailureNote(std::string_view written, std::string_view commandLine, std::uint32_t exitCode) {
+    if (CountErrors(ParseErrorFile(written)).errors != 0) return "";
+    const std::string code =
+        exitCode < kFirstExceptionCode ? std::to_string(exitCode) : fmt::format("0x{:X}", exitCode);
+    // In the words of a driver whose pass has failed, so that it is counted as that would be.
+    return CatStrings(written.empty() || written.ends_with('\n') ? "" : "\n", Trim(ProgramPart(commandLine)),
+                      " execution failed (exit code ", code, ")\n");
 }
 
 std::optional<SourcePosition> ParseDiagnostic(std::string_view line) {

@@ -1,6 +1,7 @@
 // The lines that the tools write to the error file.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -41,6 +42,10 @@ struct ErrorCounts {
 ErrorCounts CountErrors(const ErrorLines& lines);
 // Empty when there is nothing to count.
 std::string ErrorSummary(ErrorCounts counts);
+
+// What to add to the error file after a tool has failed, given what that tool wrote to it: a line that
+// counts as an error, or nothing when the tool wrote one itself.
+std::string FailureNote(std::string_view written, std::string_view commandLine, std::uint32_t exitCode);
 
 struct SourcePosition {
     std::string file;  // in lower case

@@ -20,7 +20,7 @@ namespace {
 constexpr char kErrorClass[] = "ERRWIN";
 
 ErrorLines LoadErrorFile() {
-    return ParseErrorFile(ReadWholeFile(kErrorFile).value_or(""));
+    return ParseErrorFile(ReadErrorFile());
 }
 
 void SelectInSource(const SourcePosition& position) {
@@ -137,8 +137,12 @@ bool RegisterErrorClass() {
     return RowPane::RegisterPaneClass(kErrorClass, AppIcon(Icon::ErrorFile));
 }
 
+std::string ReadErrorFile() {
+    return ReadWholeFile(kErrorFile).value_or("");
+}
+
 bool ErrorFileHasErrors() {
-    return HasDiagnostics(ReadWholeFile(kErrorFile).value_or(""));
+    return HasDiagnostics(ReadErrorFile());
 }
 
 void ReportBuildErrors() {

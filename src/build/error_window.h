@@ -1,12 +1,16 @@
 // The error file as the user sees it: the Errors tab, and the summary in the status bar.
 #pragma once
 
+#include <string>
+
 #include "build/diagnostics.h"
 
 namespace vurl {
 
 [[nodiscard]] bool RegisterErrorClass();
 
+// Empty when there is none.
+std::string ReadErrorFile();
 // A warning is enough.
 bool ErrorFileHasErrors();
 

@@ -51,7 +51,7 @@ void TakeMessage(const std::function<void()>& onBuildStep) {
     }
 }
 
-RunResult WaitProcessPumping(const Process& tool, const std::function<void()>& onBuildStep) {
+ToolEnd WaitProcessPumping(const Process& tool, const std::function<void()>& onBuildStep) {
     bool canWait = true;
     while (canWait && !StopFlag() && tool.IsRunning()) {
         canWait = tool.WaitOrMessage();
@@ -61,7 +61,7 @@ RunResult WaitProcessPumping(const Process& tool, const std::function<void()>& o
     const DWORD exitCode = tool.Wait();
     // The driver may post its last steps just before it exits.
     TakeBuildSteps(onBuildStep);
-    return StopFlag() ? RunResult::Cancelled : ResultOf(exitCode);
+    return {StopFlag() ? RunResult::Cancelled : ResultOf(exitCode), exitCode};
 }
 
 }  // namespace
@@ -71,18 +71,18 @@ RunResult RunProcessWait(std::string_view commandLine, bool show) {
     return process ? ResultOf(process->Wait()) : ReportNotStarted(commandLine, "");
 }
 
-RunResult RunToolWithStderrFile(std::string_view commandLine, bool show, std::string_view errorFile,
-                                const std::function<void()>& onBuildStep) {
+ToolEnd RunToolWithStderrFile(std::string_view commandLine, bool show, std::string_view errorFile,
+                              const std::function<void()>& onBuildStep) {
     UniqueHandle errors = OpenForChildToAppend(errorFile);
     if (!errors) {
         VurlError(" STDERR FILE creation has failed");
-        return RunResult::NotStarted;
+        return {RunResult::NotStarted};
     }
     const StandardHandles handles{GetStdHandle(STD_INPUT_HANDLE), GetStdHandle(STD_OUTPUT_HANDLE),
                                   errors.get()};
     const auto tool = StartProcess(commandLine, {.show = show, .handles = handles});
     errors.reset();
-    return tool ? WaitProcessPumping(*tool, onBuildStep) : ReportNotStarted(commandLine, ".");
+    return tool ? WaitProcessPumping(*tool, onBuildStep) : ToolEnd{ReportNotStarted(commandLine, ".")};
 }
 
 bool RunProcessToFile(std::string_view commandLine, std::string_view outputFile) {

@@ -20,14 +20,19 @@ enum class RunResult {
     Cancelled,
 };
 
+struct ToolEnd {
+    RunResult result;
+    DWORD exitCode = 0;
+};
+
 // Handles no messages until the program has ended.
 [[nodiscard]] RunResult RunProcessWait(std::string_view commandLine, bool show = false);
 
 // Appends the tool's standard error to a file. Meanwhile only painting and the open progress dialog
 // get messages; its Cancel ends the tool.
-[[nodiscard]] RunResult RunToolWithStderrFile(std::string_view commandLine, bool show,
-                                              std::string_view errorFile,
-                                              const std::function<void()>& onBuildStep = {});
+[[nodiscard]] ToolEnd RunToolWithStderrFile(std::string_view commandLine, bool show,
+                                            std::string_view errorFile,
+                                            const std::function<void()>& onBuildStep = {});
 
 // Writes all that a hidden program prints to a file, whatever its exit code. False when the user has
 // been told of a failure.

@@ -21,6 +21,11 @@ std::vector<std::string_view> IncludeDirectories(std::string_view includePath) {
 
 }  // namespace
 
+std::string_view ProgramPart(std::string_view commandLine) {
+    const size_t closingQuote = commandLine.starts_with('"') ? commandLine.find('"', 1) : 0;
+    return commandLine.substr(0, std::min(commandLine.find(' ', closingQuote), commandLine.size()) + 1);
+}
+
 void AddIncludeOptions(std::string& command, std::string_view includePath) {
     if (NeedsIncludeList(includePath)) {
         command += CatStrings(" -i", kIncludeListFile, ' ');

@@ -11,6 +11,9 @@ namespace vurl {
 
 constexpr std::string_view kIncludeListFile = ".Vurl_Temp\\paths.inc";
 
+// The first word, which may be quoted, with the blank after it.
+std::string_view ProgramPart(std::string_view commandLine);
+
 // One option for each directory of the include path. A long path goes through the include list file,
 // which WriteIncludeList (build/runner/include_list.h) must write before the command runs.
 void AddIncludeOptions(std::string& command, std::string_view includePath);

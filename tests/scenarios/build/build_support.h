@@ -9,6 +9,8 @@
 
 namespace vurl::test {
 
+constexpr char kErrorFile[] = ".Vurl_Temp\\VURL.ERR";
+
 // Writes an application that links "main.c" alone, with more sections of the caller's before its own,
 // and installs trouble.exe. Returns the project file's path.
 std::string WriteSmallProject(const Ide& ide, std::string_view sections = "");

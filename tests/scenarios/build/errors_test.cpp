@@ -1,13 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "base/win/handles.h"
 #include "base/win/window.h"
 #include "tests/scenarios/build/build_support.h"
 #include "tests/scenarios/driver/editor.h"
 
 namespace vurl::test {
 namespace {
-
-constexpr char kErrorFile[] = ".Vurl_Temp\\VURL.ERR";
 
 void BeginDoubleClick(Ide& ide, int y) {
     ide.Finish();
@@ -58,6 +57,18 @@ TEST(Errors, AWarningBarsTheLinkAndIsOfferedWhenErrorsAreNotAutomatic) {
     ide.Finish();
     EXPECT_EQ(Editors{ide}.ActiveTab(), "start.s");
     EXPECT_FALSE(ide.Exists("small.n16"));
+}
+
+TEST(Errors, AProgramThatStillHoldsTheErrorFileDoesNotStopTheNextBuild) {
+    Ide ide;
+    ide.Start(WriteSmallProject(ide));
+    ide.Write(kErrorFile, "#error of an earlier build\r\n");
+    const UniqueHandle held =
+        OwnFile(CreateFileA(ide.Path(kErrorFile).c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                            nullptr, OPEN_EXISTING, 0, nullptr));
+    ASSERT_TRUE(held);
+    ide.Run(IDM_MAKE);
+    EXPECT_EQ(ide.Status(StatusPart::Errors), "No Errors");
 }
 
 TEST(Errors, TheCommandsAndADoubleClickWalkThroughTheFile) {

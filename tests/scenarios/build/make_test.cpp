@@ -137,7 +137,9 @@ TEST(Make, AFailureWithoutADiagnosticStillBarsTheLink) {
 
     ide.Run(IDM_MAKE);
     EXPECT_EQ(ScriptPrograms(ide), (StringList{"trouble", "qcn16"}));
-    EXPECT_EQ(ide.Status(StatusPart::Errors), "Stopped");
+    EXPECT_EQ(ide.Status(StatusPart::Errors), " 1 Error(s), 0 Warnings(s) ");
+    EXPECT_EQ(ide.Read(kErrorFile), "trouble execution failed (exit code 0xC0000005)\r\n");
+    EXPECT_TRUE(ide.FindChild("ERRWIN"));
 
     RemoveFile(ide.InstallPath("trouble.exe"));
     ide.Begin(IDM_MAKE);

@@ -75,5 +75,12 @@ TEST(Diagnostics, MovesStopOnlyAtKeywordsAndNeverWrap) {
         EXPECT_EQ(FindDiagnostic(lines, from, move), to) << from << ", move " << static_cast<int>(move);
 }
 
+TEST(Diagnostics, AFailureWithoutAnErrorGetsALineOfItsOwn) {
+    EXPECT_EQ(FailureNote("#error cp f.c:1 wrong\r\n", "cc f.c", 1), "");
+    EXPECT_EQ(FailureNote("#warning cp f.c:1 odd\r\n", "cc f.c", 2), "cc execution failed (exit code 2)\n");
+    EXPECT_EQ(FailureNote("no licen", "\"my cc\" f.c", 0xC0000005),
+              "\n\"my cc\" execution failed (exit code 0xC0000005)\n");
+}
+
 }  // namespace
 }  // namespace vurl
