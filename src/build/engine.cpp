@@ -45,6 +45,11 @@ bool BuildEverything(BuildRun& run, BuildMode mode) {
     run.OpenBuildProgress(mode, sources.Count() + 1 + (withBuilder ? CountBuilderSteps() : 0));
 
     if (!BuildSources(run, sources)) return false;
+    if (ErrorFileHasErrors()) {
+        run.CloseBuildProgress();
+        ReportBuildErrors();
+        return false;
+    }
     if (withBuilder && !RunPreLinkFilters(run)) return false;
     if (!(project.kind == ProjectKind::Library ? BuildLibrary(run) : LinkApplication(run))) return false;
     return !withBuilder || RunPostLinkUtilities(run);

@@ -1,6 +1,7 @@
 #include "build/link_commands.h"
 
 #include "base/paths.h"
+#include "build/source_commands.h"
 #include "build/tools/installed_tools.h"
 #include "project/targets/generated_names.h"
 
@@ -56,9 +57,7 @@ std::string LibrarianCommand(const LibrarianSettings& settings) {
 std::string LibrarianFileList(const ProjectRecord& project) {
     std::string text;
     for (const ProjectFile* file : AllFiles(project, WalkOrder::TopLevelFirst)) {
-        const std::string object = ObjectName(file->path);
-        const std::string& directory = project.objectDirectory;
-        text += Quoted(directory.empty() ? object : JoinPath(directory, FileNamePart(object))) + '\n';
+        text += Quoted(ObjectPathOf(project, *file)) + '\n';
     }
     return text;
 }

@@ -141,6 +141,11 @@ std::vector<CompileBatch> BatchSameCompiles(const ProjectRecord& project,
     return batches;
 }
 
+std::string ObjectPathOf(const ProjectRecord& project, const ProjectFile& file) {
+    const std::string object = ObjectName(file.path);
+    return project.objectDirectory.empty() ? object : JoinPath(project.objectDirectory, FileNamePart(object));
+}
+
 ToolCall AssembleCall(const ProjectRecord& project, const ProjectFile& file) {
     std::string command = BaseCommand(file);
     AddIncludesAndDefines(command, project, file);

@@ -35,6 +35,9 @@ std::vector<CompileBatch> BatchSameCompiles(const ProjectRecord& project,
                                             std::span<ProjectFile* const> cFiles,
                                             const DriverProtocol& driver);
 
+// Where these commands put the file's object.
+std::string ObjectPathOf(const ProjectRecord& project, const ProjectFile& file);
+
 ToolCall AssembleCall(const ProjectRecord& project, const ProjectFile& file);
 
 // For Compile File; the record is null for a file outside the project. Nothing for what is no source.

@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "base/win/files.h"
 #include "build/error_window.h"
+#include "build/pending_object.h"
 #include "build/runner/include_list.h"
 #include "build/source_commands.h"
 #include "frame/main_window.h"
@@ -20,23 +20,17 @@ void MarkBuilt(ProjectFile& file) {
     UpdateFileItem(file);
 }
 
-std::optional<FileTime> ObjectTime(const ProjectFile& file) {
-    const auto object = FindObjectFile(file.path);
-    return object ? ModificationTime(*object) : std::nullopt;
-}
-
-// Follows the driver through a batch. Its message says that it is done with a file, not that the file
-// compiled: until the whole batch has succeeded, only a new object says that.
+// Follows a tool through its sources. The driver's message says that it is done with a file, not that the
+// file compiled: until the whole run has succeeded, only a new object says that.
 class BatchProgress {
 public:
     BatchProgress(BuildRun& run, std::span<ProjectFile* const> files) : run_(run), files_(files) {
-        for (const ProjectFile* file : files) oldTimes_.push_back(ObjectTime(*file));
+        for (ProjectFile* file : files) objects_.emplace_back(*file);
     }
 
     void OnBuildStep() {
         if (done_ == files_.size()) return;
-        const auto time = ObjectTime(*files_[done_]);
-        if (time && time != oldTimes_[done_]) MarkBuilt(*files_[done_]);
+        if (objects_[done_].IsNew()) MarkBuilt(*files_[done_]);
         run_.BuildProgressStep();
         if (++done_ < files_.size()) run_.ShowBuildFile(files_[done_]->path);
     }
@@ -48,29 +42,26 @@ public:
         for (; done_ < files_.size(); ++done_) run_.BuildProgressStep();
     }
 
+    [[nodiscard]] bool SettleObjects() const {
+        bool settled = true;
+        for (size_t n = 0; n < objects_.size(); ++n) settled &= objects_[n].Settle(n < done_);
+        return settled;
+    }
+
 private:
     BuildRun& run_;
     std::span<ProjectFile* const> files_;
-    std::vector<std::optional<FileTime>> oldTimes_;
+    std::vector<PendingObject> objects_;
     size_t done_ = 0;
 };
 
-RunResult Assemble(BuildRun& run, ProjectFile& file) {
-    const RunResult result =
-        run.RunStep(AssembleCall(CurrentProject(), file), {"Assembling", file.path, kBuildAborted});
-    if (result == RunResult::Succeeded) {
-        MarkBuilt(file);
-        run.BuildProgressStep();
-    }
-    return result;
-}
-
-RunResult Compile(BuildRun& run, const CompileBatch& batch) {
+RunResult RunBatch(BuildRun& run, const CompileBatch& batch, std::string_view action) {
     BatchProgress progress{run, batch.files};
-    const RunResult result = run.RunStep(batch.call, {"Compiling", batch.files.front()->path, kBuildAborted},
+    const RunResult result = run.RunStep(batch.call, {action, batch.files.front()->path, kBuildAborted},
                                          [&] { progress.OnBuildStep(); });
     if (result == RunResult::Succeeded) progress.OnSuccess();
-    return result;
+    // The user has been told, and the build ends as it does after a Cancel.
+    return progress.SettleObjects() ? result : RunResult::Cancelled;
 }
 
 bool MayGoOn(RunResult result) {
@@ -108,23 +99,24 @@ bool BuildSources(BuildRun& run, const DueSources& sources) {
         return MayGoOn(result);
     };
     for (ProjectFile* file : sources.assembler) {
-        if (!goesOnAfter(Assemble(run, *file))) return false;
+        if (!goesOnAfter(RunBatch(run, {AssembleCall(CurrentProject(), *file), {file}}, "Assembling")))
+            return false;
     }
     for (const CompileBatch& batch : BatchSameCompiles(CurrentProject(), sources.c, Protocol())) {
-        if (!goesOnAfter(Compile(run, batch))) return false;
+        if (!goesOnAfter(RunBatch(run, batch, "Compiling"))) return false;
     }
-    if (allPassed && !ErrorFileHasErrors()) return true;
-
+    if (allPassed) return true;
     run.CloseBuildProgress();
-    // Diagnostics that came with no failure have been reported with the last step.
-    if (!allPassed) ReportBuildErrors();
+    ReportBuildErrors();
     return false;
 }
 
 bool BuildOneSource(BuildRun& run, ProjectFile* file, std::string_view path) {
     const auto call = SingleFileCall(CurrentProject(), file, path);
     if (!call || !WriteIncludeList(CurrentProject().includePath)) return false;
-    if (!Passed(run.RunAlone(*call, CatStrings(" Compiling/Assembling ", path)))) return false;
+    const auto object = file ? std::optional<PendingObject>{*file} : std::nullopt;
+    const bool passed = Passed(run.RunAlone(*call, CatStrings(" Compiling/Assembling ", path)));
+    if ((object && !object->Settle(passed)) || !passed) return false;
 
     const bool clean = !ErrorFileHasErrors();
     if (file) {

@@ -53,6 +53,7 @@ TEST(Errors, AWarningBarsTheLinkAndIsOfferedWhenErrorsAreNotAutomatic) {
     ide.Begin(IDM_MAKE);
     ide.Answer(" 0 Error(s), 1 Warnings(s) \n\nDo you Want to Display Errors ?", IDNO);
     EXPECT_FALSE(ide.FindChild("ERRWIN"));
+    ide.Answer(" 0 Error(s), 2 Warnings(s) ", IDNO);
     ide.Answer(" 0 Error(s), 2 Warnings(s) ", IDYES);
     ide.Finish();
     EXPECT_EQ(Editors{ide}.ActiveTab(), "start.s");

@@ -105,8 +105,30 @@ TEST(Make, CancelEndsASilentDriverAndKeepsWhatWasCompiled) {
 
     EXPECT_EQ(StateOf(ide, "second.c"), TreeItemKind::File);
     EXPECT_EQ(StateOf(ide, "third.c"), TreeItemKind::MarkedFile);
+    EXPECT_TRUE(ide.Exists("second.o"));
+    EXPECT_FALSE(ide.Exists("third.o")) << "half written, it would pass for up to date by its time";
     EXPECT_EQ(ScriptPrograms(ide), StringList{"trouble"});
     EXPECT_EQ(ide.Status(StatusPart::Errors), "Stopped");
+}
+
+TEST(Make, AnOldObjectBesideItsSourceDoesNotHideTheNewOne) {
+    Ide ide;
+    ide.Write("obj\\start.s", "");
+    ide.Start(
+        WriteSmallProject(ide, "[Project]\nVURLREV=4\nObjDir=obj\n[Files]\n1=main.c\n2=obj\\start.s\n"));
+    ide.Write("main.o", "no object that the linker would take");
+    ide.Run(IDM_REBUILD_ALL);
+    EXPECT_EQ(ide.Status(StatusPart::Errors), "No Errors");
+    EXPECT_TRUE(ide.Exists("obj\\start.o")) << "it is beside its source, too";
+
+    ide.Write("main.o", "");
+    const UniqueHandle held = OwnFile(CreateFileA(ide.Path("main.o").c_str(), GENERIC_READ, FILE_SHARE_READ,
+                                                  nullptr, OPEN_EXISTING, 0, nullptr));
+    ide.Begin(IDM_REBUILD_ALL);
+    ide.Answer("Can't Access File: main.o");
+    ide.Finish();
+    EXPECT_EQ(ScriptPrograms(ide), (StringList{"qcn16", "qcn16"}));
+    EXPECT_EQ(StateOf(ide, "main.c"), TreeItemKind::MarkedFile);
 }
 
 TEST(Make, GoingOnAfterErrorsLeavesTheFailedFileMarked) {

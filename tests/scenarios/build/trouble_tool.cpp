@@ -4,7 +4,7 @@
 //   trouble crash       ends with an access violation's exit code, without a word
 //   trouble flood N     writes N numbered lines to standard output, and "end" to standard error
 //   trouble complain N  writes N errors about main.c to standard error, and fails
-//   trouble drive ...   a compiler driver that makes objects, and hangs at a source named "third.c"
+//   trouble drive ...   a compiler driver that makes objects, and hangs in the midst of that of "third.c"
 
 #include <windows.h>
 
@@ -56,8 +56,8 @@ void Drive(std::span<char*> arguments) {
         if (argument.starts_with("-wa")) window = reinterpret_cast<HWND>(std::stoll(argument.substr(3)));
         if (argument.starts_with("-wb")) message = std::stoi(argument.substr(3));
         if (!argument.ends_with(".c")) continue;
-        if (argument.ends_with("third.c")) Hang();
         WriteText(argument.substr(0, argument.size() - 1) + 'o', "");
+        if (argument.ends_with("third.c")) Hang();
         PostMessageA(window, message, 0, 0);
     }
 }
