@@ -110,7 +110,10 @@ void MakeLinkFileAutomatic() {
     ProjectRecord& project = CurrentProject();
     const bool agreed = VurlQuestion("Link File", "Making the Link file automatic\n",
                                      "will remove all user changes\n", "Do you want to continue ?");
-    if (!agreed || !project.target || !UpdateLinkFile(project)) return;
+    if (!agreed || !project.target) return;
+    // While the file was the user's, the cache did not follow the compiler's options.
+    DeleteLinkTemp(kPreprocessedTemplate);
+    if (!UpdateLinkFile(project)) return;
     NameLinkFileIfUnset(project);
     SetLinkFileAutomatic(project, true);
 }

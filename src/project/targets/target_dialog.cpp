@@ -81,7 +81,7 @@ private:
             VurlMultError("Unknown Target: ", Item(IDC_TARGET_NAME).Text());
             return false;
         }
-        if (!target_.generic) ReadOptions();
+        if (!target_.generic) ReadTargetInfo();
         return true;
     }
 
@@ -135,7 +135,7 @@ private:
         Item(IDC_TARGET_FLOAT).Enable(automatic);
     }
 
-    void ReadOptions() {
+    void ReadTargetInfo() {
         target_.linkFileAutomatic = Item(IDC_TARGET_LINK_FILE).IsChecked();
         target_.vectorsAutomatic = Item(IDC_TARGET_VECTORS).IsChecked();
         target_.useFloatingPoint = Item(IDC_TARGET_FLOAT).IsChecked();

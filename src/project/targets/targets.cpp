@@ -20,6 +20,14 @@
 namespace vurl {
 namespace {
 
+// Left to the next load, the options would change under objects that pass for up to date.
+void RenewCompilerOptions(const ProjectRecord& project) {
+    const ToolDefinition& compiler = CompilerList().front();
+    const std::string before = compiler.CommandLine();
+    ApplyTargetOptions(project);
+    if (compiler.CommandLine() != before) MarkProjectFilesOfKind(BuildFileKind::C);
+}
+
 void RenewLinkFile(ProjectRecord& project) {
     // They came from the old target, and would be used if the file were made automatic later.
     DeleteLinkTemp(kExtractedTemplate);
@@ -51,6 +59,7 @@ void ApplyTargetChange(const TargetChoice& target) {
     ProjectRecord& project = CurrentProject();
     project.target = target.generic ? std::nullopt : std::optional{target};
     SetProjectModified();
+    RenewCompilerOptions(project);
     RefreshProjectLabels();
     RefreshToolLabels();
     RenewLinkFile(project);

@@ -17,7 +17,8 @@ std::optional<TargetChoice> SelectTarget(ProjectKind kind = ProjectKind::Applica
 // Adds the compiler options that the project's target asks for; nothing happens without a target.
 void ApplyTargetOptions(const ProjectRecord& project);
 
-// Binds the open project to another target, and brings the generated files and their group in step.
+// Binds the open project to another target, and brings the compiler options, the generated files and their
+// group in step.
 void ApplyTargetChange(const TargetChoice& target);
 
 // After a project-level compiler sheet: tells of changed options that the link template tests.

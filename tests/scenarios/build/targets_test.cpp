@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "base/win/files.h"
-#include "tests/scenarios/driver/ide.h"
+#include "tests/scenarios/build/build_support.h"
 #include "tests/scenarios/driver/tree.h"
 
 namespace vurl::test {
@@ -116,6 +116,20 @@ TEST(Targets, ChangingTheTargetOfAProject) {
     ide.Answer("NO Target Specifed", IDYES);
     ide.Answer(" Target changed\nVerify you link file");
     EXPECT_EQ(SavedProject(ide, "thermostat.prjn16").Read("Target", "Derivative"), "");
+}
+
+TEST(Targets, TheOptionsOfANewTargetTakeEffectAtOnce) {
+    Ide ide;
+    ide.Start(ide.CopySample());
+    ide.Run(IDM_MAKE);
+
+    const DialogWindow dialog = OpenTargetDialog(ide);
+    ChooseTarget(ide, dialog, {"CONTROL", "MOTOR", "N16M64"});
+    dialog.Close(IDC_TARGET_OK);
+    ide.Answer("thermostat_vector.c already exists", IDYES);
+    ide.Run(IDM_MAKE);
+    EXPECT_THAT(ScriptCommands(ide), testing::Contains(AllOf(HasSubstr("main.c"), HasSubstr("+modl +mac"),
+                                                             Not(HasSubstr("+mods")))));
 }
 
 TEST(Targets, FailedPreprocessingKeepsTheLinkFileAndStopsTheLink) {
