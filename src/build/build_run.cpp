@@ -22,14 +22,6 @@ void ShowBuildStep(const ProgressDialog& progress, const StepTexts& texts, const
         command.size() > kLongestShownCommand ? command.substr(0, kLongestShownCommand) + "..." : command);
 }
 
-RunResult RunUnderCommandStatus(const ToolCall& call, std::string_view title) {
-    ProgressDialog status{"ONECMD"};
-    status.ShowFile(title);
-    const size_t excess = call.shown.size() - std::min(call.shown.size(), kLongestShownCommand);
-    status.ShowDetail((excess > 0 ? "..." : "") + call.shown.substr(excess));
-    return RunTool(call.command);
-}
-
 // A program that a filter has left running may still have it open.
 UniqueHandle OpenErrorFile(DWORD access, DWORD disposition) {
     return OwnFile(CreateFileA(std::string{kErrorFile}.c_str(), access, FILE_SHARE_READ | FILE_SHARE_WRITE,
@@ -43,6 +35,18 @@ bool AppendText(const UniqueHandle& file, std::string_view text) {
     return written == bytes.size();
 }
 
+// Its standard error goes to the error file. A failure always leaves a line there that counts as an error.
+RunResult RunTool(std::string_view commandLine, const std::function<void()>& onBuildStep = {}) {
+    const size_t before = ReadErrorFile().size();
+    const auto [result, exitCode] =
+        RunToolWithStderrFile(commandLine, IsOn(Option::ShowSubProcesses), kErrorFile, onBuildStep);
+    if (result == RunResult::Failed) {
+        const std::string note = FailureNote(ReadErrorFile().erase(0, before), commandLine, exitCode);
+        if (!AppendText(OpenErrorFile(FILE_APPEND_DATA, OPEN_ALWAYS), note)) VurlMultError(note);
+    }
+    return result;
+}
+
 }  // namespace
 
 bool ResetErrorFile() {
@@ -52,14 +56,14 @@ bool ResetErrorFile() {
     return false;
 }
 
-RunResult RunTool(std::string_view commandLine, const std::function<void()>& onBuildStep) {
-    const size_t before = ReadErrorFile().size();
-    const auto [result, exitCode] =
-        RunToolWithStderrFile(commandLine, IsOn(Option::ShowSubProcesses), kErrorFile, onBuildStep);
-    if (result == RunResult::Failed) {
-        const std::string note = FailureNote(ReadErrorFile().erase(0, before), commandLine, exitCode);
-        if (!AppendText(OpenErrorFile(FILE_APPEND_DATA, OPEN_ALWAYS), note)) VurlMultError(note);
-    }
+RunResult RunUnderCommandStatus(const ToolCall& call, std::string_view title) {
+    std::optional<ProgressDialog> status{"ONECMD"};
+    status->ShowFile(title);
+    const size_t excess = call.shown.size() - std::min(call.shown.size(), kLongestShownCommand);
+    status->ShowDetail((excess > 0 ? "..." : "") + call.shown.substr(excess));
+    const RunResult result = RunTool(call.command);
+    status.reset();
+    if (result == RunResult::Cancelled) VurlWarning(kCommandAborted);
     return result;
 }
 
@@ -86,10 +90,7 @@ RunResult BuildRun::RunStep(const ToolCall& call, const StepTexts& texts,
 }
 
 RunResult BuildRun::RunAlone(const ToolCall& call, std::string_view title) {
-    if (!Record(call.recorded)) return RunResult::NotStarted;
-    const RunResult result = RunUnderCommandStatus(call, title);
-    if (result == RunResult::Cancelled) VurlWarning(kCommandAborted);
-    return result;
+    return Record(call.recorded) ? RunUnderCommandStatus(call, title) : RunResult::NotStarted;
 }
 
 bool BuildRun::Record(std::string_view line) {

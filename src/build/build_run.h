@@ -26,8 +26,8 @@ constexpr std::string_view kFilterAborted = "User Filter Aborted";
 
 // Removes the diagnostics of earlier runs, or tells the user why not.
 [[nodiscard]] bool ResetErrorFile();
-// Its standard error goes to the error file. A failure always leaves a line there that counts as an error.
-[[nodiscard]] RunResult RunTool(std::string_view commandLine, const std::function<void()>& onBuildStep = {});
+// Runs a tool under a status dialog of its own, and warns of a Cancel.
+[[nodiscard]] RunResult RunUnderCommandStatus(const ToolCall& call, std::string_view title);
 
 // The tools that one command runs: their error file, the script that records them, and the dialog
 // that stands meanwhile.
@@ -41,10 +41,10 @@ public:
     void ShowBuildFile(std::string_view path) const { progress_->ShowFile(path); }
     void CloseBuildProgress() { progress_.reset(); }
 
-    // Under the progress dialog. Like the next, it warns of a Cancel; a failure is the caller's to report.
+    // Under the progress dialog. It warns of a Cancel; a failure is the caller's to report.
     [[nodiscard]] RunResult RunStep(const ToolCall& call, const StepTexts& texts,
                                     const std::function<void()>& onBuildStep = {});
-    // Under a status dialog of its own.
+    // As RunUnderCommandStatus.
     [[nodiscard]] RunResult RunAlone(const ToolCall& call, std::string_view title);
 
 private:

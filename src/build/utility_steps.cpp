@@ -139,8 +139,8 @@ void RunUtility(Utility utility, std::string_view file) {
     if (!ResetErrorFile()) return;
     const UtilityTexts& texts = kUtilities[static_cast<size_t>(utility)];
     const UtilityCall call = PrepareUtility(utility, file);
-    const RunResult result = RunTool(call.command);
-    if (result != RunResult::Succeeded)
+    const RunResult result = RunUnderCommandStatus(ToolCall{call.command}, texts.step);
+    if (result == RunResult::Failed || result == RunResult::NotStarted)
         VurlMultError(texts.failure, utility == Utility::ObjInspector ? file : "");
     if (!Passed(result)) {
         ShowBuildStopped();

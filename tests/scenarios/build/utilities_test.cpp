@@ -73,6 +73,15 @@ TEST(Utilities, OneRunsOnAFileOfTheTree) {
     EXPECT_EQ(editors.Tabs().size(), 1u);
 }
 
+TEST(Utilities, OneThatHangsOnAFileCanBeCancelled) {
+    Ide ide;
+    ide.Start(WriteSmallProject(ide, Step("Qobj", "trouble hang")));
+    ide.Run(IDM_MAKE);
+    Tree{ide}.Choose({"small.n16"}, IDT_INSPECT_OBJECT);
+    CancelHangingTool(ide, "Status", "Command Aborted");
+    EXPECT_EQ(ide.Status(StatusPart::Errors), "Stopped");
+}
+
 TEST(Utilities, WithoutAnOutputFileTheyAreLeftOut) {
     Ide ide;
     ide.Start(WriteSmallProject(ide, "[Project]\nVURLREV=4\n" + Step("Qhex")));
