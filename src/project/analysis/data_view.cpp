@@ -1,5 +1,6 @@
 #include "project/analysis/data_view.h"
 
+#include <algorithm>
 #include <unordered_map>
 
 #include "base/win/files.h"
@@ -25,7 +26,6 @@ struct Branch {
     TreeItemKind elsewhere;
 
     TreeItemKind KindOf(const Symbol& symbol) const { return symbol.otherFile.empty() ? own : elsewhere; }
-    bool Holds(TreeItemKind child) const { return child == own || child == elsewhere; }
 };
 
 using enum TreeItemKind;
@@ -81,8 +81,12 @@ HTREEITEM AddFileBranch(const ProjectFile& file, const Branch& branch, auto list
     return item;
 }
 
+bool IsInFileView(const TreeItem& item) {
+    return item.tree.Handle() == FileViewTree().Handle();
+}
+
 const ProjectFile* FileOfSymbolItem(const TreeItem& item) {
-    if (item.tree.Handle() == FileViewTree().Handle()) return FindFileByItem(item.Parent().Parent().handle);
+    if (IsInFileView(item)) return FindFileByItem(item.Parent().Parent().handle);
     const auto source = sourceOfItem.find(item.handle);
     return source == sourceOfItem.end() ? nullptr : FindProjectFile(CurrentProject(), source->second);
 }
@@ -91,14 +95,21 @@ const ProjectFile* FileOfSymbolItem(const TreeItem& item) {
 void WithSymbolOfItem(const TreeItem& item, auto action) {
     const ProjectFile* file = FileOfSymbolItem(item);
     if (!file) return;
-    const TreeItemKind kind = item.Kind();
     const std::string label = item.Label();
-    if (kFunctions.Holds(kind) || kFileFunctions.Holds(kind)) {
-        if (const auto found = FindFunctionNamed(*file, label.substr(0, label.find('('))))
-            action(found->symbol, found->Path());
-    } else if (kVariables.Holds(kind) || kFileVariables.Holds(kind)) {
-        if (const auto found = FindVariableNamed(*file, label)) action(found->symbol, found->Path());
-    }
+    const std::string name = label.substr(0, label.find('('));
+    // A source and a file that it includes can both define a variable; the kind tells their items apart.
+    const auto actOnMatch = [&](const auto& symbols, const Branch& branch) {
+        const auto symbol = std::ranges::find_if(symbols, [&](const Symbol& each) {
+            return each.name == name && branch.KindOf(each) == item.Kind();
+        });
+        if (symbol == symbols.end()) return false;
+        action(*symbol, DefiningPath(*file, *symbol));
+        return true;
+    };
+    const bool inFileView = IsInFileView(item);
+    const SourceSymbols& symbols = AnalysisOf(*file).symbols;
+    if (!actOnMatch(symbols.functions, inFileView ? kFileFunctions : kFunctions))
+        actOnMatch(symbols.variables, inFileView ? kFileVariables : kVariables);
 }
 
 }  // namespace

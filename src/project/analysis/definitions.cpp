@@ -12,7 +12,7 @@
 namespace vurl {
 namespace {
 
-std::optional<Found<Symbol>> AnalyzeAndFind(std::string_view name) {
+std::optional<FoundSymbol> AnalyzeAndFind(std::string_view name) {
     const std::optional<int> count = AskRebuildDataBase();
     if (!count) return std::nullopt;
     AnalyzeProjectIfOpen(*count, AnalysisMode::Build);

@@ -3,35 +3,43 @@
 #include "project/analysis/file_analysis.h"
 
 namespace vurl {
+namespace {
 
-std::optional<Found<FunctionInfo>> FindFunctionNamed(const ProjectFile& file, std::string_view name) {
+const FunctionInfo* FindFunctionNamed(const ProjectFile& file, std::string_view name) {
     for (const FunctionInfo& function : AnalysisOf(file).symbols.functions) {
-        if (function.name == name) return {{file, function}};
+        if (function.name == name) return &function;
     }
-    return std::nullopt;
+    return nullptr;
 }
 
-std::optional<Found<VariableInfo>> FindVariableNamed(const ProjectFile& file, std::string_view name) {
+const VariableInfo* FindVariableNamed(const ProjectFile& file, std::string_view name) {
     for (const VariableInfo& variable : AnalysisOf(file).symbols.variables) {
-        if (variable.IsPublic() && variable.name == name) return {{file, variable}};
+        if (variable.IsPublic() && variable.name == name) return &variable;
     }
-    return std::nullopt;
+    return nullptr;
 }
 
-std::optional<Found<Symbol>> FindSymbolNamed(const ProjectRecord& project, std::string_view name) {
+}  // namespace
+
+const std::string& DefiningPath(const ProjectFile& file, const Symbol& symbol) {
+    return symbol.otherFile.empty() ? file.path : symbol.otherFile;
+}
+
+std::optional<FoundSymbol> FindSymbolNamed(const ProjectRecord& project, std::string_view name) {
     const std::vector<const ProjectFile*> files = AllFiles(project, WalkOrder::TopLevelFirst);
     for (const ProjectFile* file : files) {
-        if (const auto function = FindFunctionNamed(*file, name)) return {{*file, function->symbol}};
+        if (const FunctionInfo* function = FindFunctionNamed(*file, name)) return {{*file, *function}};
     }
     for (const ProjectFile* file : files) {
-        if (const auto variable = FindVariableNamed(*file, name)) return {{*file, variable->symbol}};
+        if (const VariableInfo* variable = FindVariableNamed(*file, name)) return {{*file, *variable}};
     }
     return std::nullopt;
 }
 
 std::string GetFunctionSignature(const ProjectRecord& project, std::string_view name) {
     for (const ProjectFile* file : AllFiles(project, WalkOrder::GroupsFirst)) {
-        if (const auto function = FindFunctionNamed(*file, name)) return BuildSignatureText(function->symbol);
+        if (const FunctionInfo* function = FindFunctionNamed(*file, name))
+            return BuildSignatureText(*function);
     }
     return {};
 }

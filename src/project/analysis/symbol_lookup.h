@@ -10,22 +10,20 @@
 
 namespace vurl {
 
-// Good until the file is analyzed again or removed.
-template <typename Info>
-struct Found {
-    const ProjectFile& file;
-    const Info& symbol;
+// The file that holds the definition of one of a project file's symbols.
+const std::string& DefiningPath(const ProjectFile& file, const Symbol& symbol);
 
-    // Of the file that holds the definition.
-    const std::string& Path() const { return symbol.otherFile.empty() ? file.path : symbol.otherFile; }
+// Good until the file is analyzed again or removed.
+struct FoundSymbol {
+    const ProjectFile& file;
+    const Symbol& symbol;
+
+    const std::string& Path() const { return DefiningPath(file, symbol); }
 };
 
-// Case matters, and of the variables only the public ones are found.
-std::optional<Found<FunctionInfo>> FindFunctionNamed(const ProjectFile& file, std::string_view name);
-std::optional<Found<VariableInfo>> FindVariableNamed(const ProjectFile& file, std::string_view name);
-
-// A function before a variable, and a top-level file before the groups.
-std::optional<Found<Symbol>> FindSymbolNamed(const ProjectRecord& project, std::string_view name);
+// A function before a variable, and a top-level file before the groups. Case matters, and of the
+// variables only the public ones are found.
+std::optional<FoundSymbol> FindSymbolNamed(const ProjectRecord& project, std::string_view name);
 
 // Here the groups come first. Empty when there is no such function.
 std::string GetFunctionSignature(const ProjectRecord& project, std::string_view name);

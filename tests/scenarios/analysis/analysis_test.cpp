@@ -154,6 +154,25 @@ TEST(Analysis, AFileListsItsSymbolsWhileItIsOpen) {
     EXPECT_THAT(files.Children(under({})), Not(Contains("Functions")));
 }
 
+TEST(Analysis, AVariableThatIsDefinedTwiceHasAnItemForEachPlace) {
+    Ide ide;
+    EnableAnalysis(ide);
+    const Tree data{ide, ProjectView::Data};
+    WriteOld(ide, "a.h", "int twice;\n");
+    StartWith(ide, {{"a.c", "#include \"a.h\"\nint twice = 1;\n"}});
+    ShowDataView(ide);
+    ASSERT_THAT(data.Children({"Variables"}), ElementsAre("twice", "twice"));
+
+    // A path leads to the first item with its label.
+    for (int item = 0; item < 2; ++item) {
+        const ItemPath path{"Variables", "twice"};
+        const bool elsewhere = data.Kind(path) == TreeItemKind::VariableElsewhere;
+        data.DoubleClick(path);
+        EXPECT_EQ(Place(ide), elsewhere ? "a.h, 1: twice" : "a.c, 2: twice");
+        TreeView_DeleteItem(data.Handle(), data.Item(path));
+    }
+}
+
 TEST(Analysis, EditorsLookNamesUpWithTheOptionOff) {
     Ide ide;
     const Editors editors{ide};
