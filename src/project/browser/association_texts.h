@@ -25,7 +25,7 @@ struct ExtensionLine {
     std::string extension;
 };
 
-// A line of WIN.INI's [Extensions], `txt=notepad.exe ^.txt`.
+// A line of WIN.INI's [Extensions], `txt=notepad.exe ^.txt`. Nothing when its program is no ".exe".
 std::optional<ExtensionLine> ParseExtensionLine(std::string_view line);
 
 // The command line that opens a file with a program.

@@ -37,6 +37,7 @@ TEST(AssociationTexts, ReadsAnExtensionLine) {
     for (const auto& [text, parts] : {Case{"TXT=Notepad.exe ^.TXT", ".txt|notepad.exe|.txt"},
                                       {"txt=notepad.exe", "-"},
                                       {"txt=notepad.exe ^", "-"},
+                                      {"txt=icons.dll ^.txt", "-"},
                                       {"notepad.exe ^.txt", "-"}}) {
         const auto line = ParseExtensionLine(text);
         EXPECT_EQ(line ? Join({line->key, line->program, line->extension}, "|") : "-", parts) << text;
