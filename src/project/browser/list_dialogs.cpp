@@ -36,7 +36,7 @@ private:
     ListControl Entries() const { return List(IDC_LIST_ENTRIES); }
 
     void OnInit() override {
-        Item(IDC_LIST_TYPED).Send(EM_LIMITTEXT, kLongestEntry);
+        Item(IDC_LIST_TYPED).LimitText(kLongestEntry);
         for (const std::string_view entry : Split(list_, kSeparator)) {
             if (!entry.empty()) Entries().Add(entry);
         }

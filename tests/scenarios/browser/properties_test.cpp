@@ -18,6 +18,10 @@ StringList General(const DialogWindow& page) {
             page.Item(IDC_PROPERTY_DATE).Text()};
 }
 
+std::string DateOf(const Ide& ide, const char* name) {
+    return FileTimeText(ModificationTime(ide.Path(name)));
+}
+
 TEST(Properties, ShowWhatAFileHas) {
     Ide ide;
     ide.Write("p\\full.c", "#include \"full.h\"\n");
@@ -29,7 +33,6 @@ TEST(Properties, ShowWhatAFileHas) {
         "[FILE1OPTS]\nNbDefines=2\nDEF0=Z=1\nDEF1=A\nNbDocs=1\nDOC0=full.txt\n");
     ide.Start(ide.Path("p\\p.prjn16"));
     const Tree files{ide};
-    const auto dateOf = [&](const char* name) { return FileTimeText(ModificationTime(ide.Path(name))); };
 
     files.Choose({"Source Files", "full.c"}, IDT_FILE_PROPERTIES);
     const DialogWindow full = ide.Dialog("File Properties");
@@ -44,7 +47,8 @@ TEST(Properties, ShowWhatAFileHas) {
     files.Choose({"Source Files", "plain.c"}, IDT_FILE_PROPERTIES);
     const DialogWindow plain = ide.Dialog("File Properties");
     EXPECT_THAT(plain.PageTitles(), ElementsAre("General"));
-    EXPECT_THAT(General(plain.Page()), ElementsAre("..\\plain.c", ide.Path("plain.c"), dateOf("plain.c")));
+    EXPECT_THAT(General(plain.Page()),
+                ElementsAre("..\\plain.c", ide.Path("plain.c"), DateOf(ide, "plain.c")));
     plain.Close(IDOK);
 
     files.Choose({"Header Files", "gone.h"}, IDT_HEADER_PROPERTIES);
@@ -54,7 +58,7 @@ TEST(Properties, ShowWhatAFileHas) {
 
     files.Choose({ide.Path("p") + "*", "full.h"}, IDT_PATH_PROPERTIES);
     const DialogWindow listed = ide.Dialog("File Properties");
-    EXPECT_THAT(General(listed), ElementsAre("full.h", ide.Path("p\\full.h"), dateOf("p\\full.h")));
+    EXPECT_THAT(General(listed), ElementsAre("full.h", ide.Path("p\\full.h"), DateOf(ide, "p\\full.h")));
     listed.Close(IDCANCEL);
 
     const Editors editors{ide};
@@ -63,6 +67,32 @@ TEST(Properties, ShowWhatAFileHas) {
     const DialogWindow edited = ide.Dialog("Edit Properties");
     EXPECT_EQ(LowerCase(General(edited.Page())[1]), ide.Path("p\\full.h"));
     edited.Close(IDOK);
+}
+
+TEST(Properties, OfALibraryThatIsLinkedAndOfOneThatIsBuilt) {
+    Ide ide;
+    ide.Write("lib\\used.lib", "");
+    ide.Write("p\\made.lib", "");
+    ide.Write("p\\user.prjn16", "[Project]\nType=APPLICATION\nVURLREV=4\n[Libraries]\n1=..\\lib\\used.lib\n");
+    ide.Write("p\\maker.prjn16", "[Project]\nType=LIBRARY\nVURLREV=4\nExecName=made.lib\n");
+    const Tree files{ide};
+
+    ide.Start(ide.Path("p\\user.prjn16"));
+    files.Choose({"Library Files", "*"}, IDT_LIBRARY_PROPERTIES);
+    const DialogWindow used = ide.Dialog("File Properties");
+    EXPECT_THAT(General(used.Page()),
+                ElementsAre("..\\lib\\used.lib", ide.Path("lib\\used.lib"), DateOf(ide, "lib\\used.lib")));
+    used.Close(IDOK);
+
+    ide.Run(IDM_CLOSE_PROJECT);
+    ide.Begin(IDM_LOAD_PROJECT);
+    ide.ChooseFile("Open Project", ide.Path("p\\maker.prjn16"));
+    ide.Finish();
+    files.Choose({"made.lib"}, IDT_OUTPUT_PROPERTIES);
+    const DialogWindow made = ide.Dialog("Library Properties");
+    EXPECT_THAT(General(made.Page()),
+                ElementsAre("made.lib", ide.Path("p\\made.lib"), DateOf(ide, "p\\made.lib")));
+    made.Close(IDOK);
 }
 
 }  // namespace
