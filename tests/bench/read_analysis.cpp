@@ -22,6 +22,8 @@ std::string AnalysisFile(size_t symbols) {
 }
 
 // Every result is kept until the end, as in a project, so that both sizes pay for fresh memory.
+// Otherwise the small file is read into pages that the heap has kept and the large one into new
+// ones, and in a virtual machine the first touch of those can cost several times the reading.
 double TimeReading(const std::string& bytes, int times) {
     std::vector<SbxContents> results(times);
     const double time = Time([&] {
@@ -35,7 +37,7 @@ void ReadAnalysis() {
     const std::string large = AnalysisFile(20'000);
     const std::string small = AnalysisFile(2'000);
     Compare(
-        "read-analysis", [&] { return TimeReading(large, 5); }, [&] { return TimeReading(small, 50); }, 9);
+        "read-analysis", [&] { return TimeReading(large, 5); }, [&] { return TimeReading(small, 50); }, 25);
 }
 
 const BenchCase kReadAnalysis{"read-analysis", ReadAnalysis};
