@@ -192,7 +192,8 @@ private:
                 continue;
             }
             const std::string length = detail ? std::to_string(ReadNumber(*detail)) : "";
-            text = type.Step(step) == Derivation::Pointer ? '*' + text : CatStrings(text, '[', length, ']');
+            text = type.Step(step) == Derivation::Pointer ? CatStrings('*', text)
+                                                          : CatStrings(text, '[', length, ']');
         }
         return text;
     }

@@ -50,6 +50,7 @@ private:
                 if (const std::optional<int> selection = Entries().Selection()) Entries().Remove(*selection);
                 break;
             case IDC_LIST_CLEAR: Entries().Clear(); break;
+            default: break;
         }
         EnableButtons();
     }
