@@ -54,19 +54,90 @@ typedef struct VurlLibrarianSettings {
     const char* outputFile;
 } VurlLibrarianSettings;
 
+typedef struct VurlDebugInfoSettings {
+    const char* outputFile;
+    const VurlStringList* files;
+    const VurlStringList* functions;
+} VurlDebugInfoSettings;
+
+typedef struct VurlHexConverterSettings {
+    char format; /* 'm', '2', '3' or 'i' */
+    int32_t noHeader;
+    char paging; /* 0, 's' standard, 'p' Promic or 'n' Noral */
+    int32_t increasingAddresses;
+    const char* startAddress;
+    const char* bias;
+    const char* entry;
+    const char* bytesPerLine;
+    const char* headerString;
+    const char* outputFile;
+    const VurlStringList* segments;
+} VurlHexConverterSettings;
+
+typedef struct VurlAbsListerSettings {
+    int32_t processLibraries;
+    int32_t verbose;
+    int32_t projectDirectoryOnly;
+    int32_t paging; /* 0, 1 standard, 2 Promic or 3 Noral */
+    const char* listingExtension;
+    const char* absoluteExtension;
+    const char* listingDirectory;
+} VurlAbsListerSettings;
+
+typedef struct VurlIeee695Settings {
+    int32_t version4;
+    int32_t oldFormat;
+    int32_t paging; /* 0, 1 physical or 2 logical */
+    int32_t dataPaging;
+    int32_t reverseBitFields;
+    int32_t verbose;
+    const char* outputFile;
+    const char* model;
+} VurlIeee695Settings;
+
+typedef struct VurlDwarfConverterSettings {
+    int32_t paging; /* 0, 1 physical or 2 logical */
+    int32_t reverseBitFields;
+    int32_t verbose;
+    int32_t locationInformation;
+    int32_t duplicateHeaders;
+    int32_t stackOffset;
+    const char* bankStart;
+    const char* bankShift;
+    const char* outputFile;
+} VurlDwarfConverterSettings;
+
+typedef struct VurlIncompatibleOption {
+    const struct VurlIncompatibleOption* next;
+    char word[1]; /* it runs on past the struct */
+} VurlIncompatibleOption;
+
+/* A line of a tool's option file. Which options a build uses is told by the option strings. */
+typedef struct VurlToolOption {
+    const struct VurlToolOption* next;
+    int32_t snapshot; /* selected, before the project's last compiler sheet */
+    int32_t affectsLinkFile;
+    int32_t selected;
+    char page; /* 'g' general, 'o' optimizer, 'l' listings or 'm' miscellaneous */
+    int32_t reservedNumber;
+    const char* label;
+    const char* word;
+    const VurlIncompatibleOption* incompatible;
+} VurlToolOption;
+
 /* A compiler, an assembler, the linker, the librarian or a post-link step. */
 typedef struct VurlTool {
     const struct VurlTool* next;
     int32_t kind; /* VURL_COMPILER, VURL_ASSEMBLER, VURL_LINKER or 0 */
     int32_t run;  /* a step's */
     VurlItem reservedItems[3];
-    const char* optionString; /* the command line with its options; the linker's has the options only */
-    const char* outputFile;   /* the object inspector's */
-    const void* reservedOptions;
+    const char* optionString;      /* the command line with its options; the linker's has the options only */
+    const char* outputFile;        /* the object inspector's */
+    const VurlToolOption* options; /* a compiler's or assembler's, the last line first */
     const char* userFlags;
     const char* displayName;
     const char* extensions; /* separated by ';' */
-    const void* settings;   /* VurlLinkerSettings or VurlLibrarianSettings, for those two */
+    const void* settings;   /* the Vurl...Settings of the linker, the librarian or a step that has some */
     char command[16];       /* a compiler's or assembler's program; a longer name runs on past the struct */
 } VurlTool;
 
@@ -177,7 +248,8 @@ typedef struct VurlProject {
     VurlTool linker;
     VurlTool librarian;
     VurlDebugger debuggers[2];
-    VurlTool steps[6]; /* qobj, qprd, qhex, qlabs, qv695, qvdwarf */
+    /* qobj; then qprd, qhex, qlabs, qv695 and qvdwarf, whose settings are declared above in this order */
+    VurlTool steps[6];
     VurlExternalTool externalTool;
     VurlUserStep userSteps[4]; /* two before the link, two after it */
     const VurlGroup* groups;

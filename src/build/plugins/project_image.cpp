@@ -7,6 +7,18 @@
 #include "build/tools/installed_tools.h"
 
 namespace vurl {
+namespace {
+
+char PagingLetter(PagingStyle style) {
+    switch (style) {
+        case PagingStyle::Standard: return 's';
+        case PagingStyle::Promic: return 'p';
+        case PagingStyle::Noral: return 'n';
+        default: return '\0';
+    }
+}
+
+}  // namespace
 
 template <typename Record>
 Record* ProjectImage::New(const Record& value, size_t extraBytes) {
@@ -40,6 +52,7 @@ ProjectImage::ProjectImage(const ProjectRecord& project, ProjectSurroundings sur
     image_.assemblers = Tools(AssemblerList());
     image_.compilers = Tools(CompilerList());
     CopyLinkTools(project);
+    CopySteps(project);
     CopyCommands(project);
 
     image_.groups = Groups(project.groups, nullptr);
@@ -73,10 +86,33 @@ const VurlDocument* ProjectImage::Documents(const StringList& paths) {
         paths, [this](const std::string& path) { return New(VurlDocument{.path = Text(path)}); });
 }
 
+const VurlToolOption* ProjectImage::Options(const std::vector<ToolOption>& options) {
+    return Chain<VurlToolOption>(options, [this](const ToolOption& option) {
+        return New(VurlToolOption{.snapshot = option.snapshot,
+                                  .affectsLinkFile = option.affectsLinkFile,
+                                  .selected = option.selected,
+                                  .page = option.page,
+                                  .label = Text(option.label),
+                                  .word = Text(option.word),
+                                  .incompatible = IncompatibleOptions(option.incompatible)});
+    });
+}
+
+const VurlIncompatibleOption* ProjectImage::IncompatibleOptions(const StringList& words) {
+    return Chain<VurlIncompatibleOption>(words, [this](const std::string& word) {
+        VurlIncompatibleOption* image = New(VurlIncompatibleOption{}, word.size());
+        // With its zero, since the record's padding need not be clear.
+        std::memcpy(reinterpret_cast<char*>(image) + offsetof(VurlIncompatibleOption, word), word.c_str(),
+                    word.size() + 1);
+        return image;
+    });
+}
+
 const VurlTool* ProjectImage::Tools(const ToolList& tools) {
     return Chain<VurlTool>(tools, [this](const ToolDefinition& tool) {
         VurlTool* image = New(VurlTool{.kind = static_cast<int32_t>(tool.kind),
                                        .optionString = Text(tool.optionString),
+                                       .options = Options(tool.options),
                                        .userFlags = Text(tool.userFlags),
                                        .displayName = Text(tool.displayName),
                                        .extensions = Text(tool.extensions)},
@@ -148,6 +184,59 @@ const VurlTarget* ProjectImage::Target(const TargetChoice& target) {
                           .useFloatingPoint = target.useFloatingPoint});
 }
 
+const VurlDebugInfoSettings* ProjectImage::Settings(const DebugInfoSettings& settings) {
+    return New(VurlDebugInfoSettings{.outputFile = Text(settings.outputFile),
+                                     .files = Strings(settings.files),
+                                     .functions = Strings(settings.functions)});
+}
+
+const VurlHexConverterSettings* ProjectImage::Settings(const HexConverterSettings& settings) {
+    return New(VurlHexConverterSettings{.format = settings.format,
+                                        .noHeader = settings.noHeader,
+                                        .paging = PagingLetter(settings.paging),
+                                        .increasingAddresses = settings.increasingAddresses,
+                                        .startAddress = Text(settings.startAddress),
+                                        .bias = Text(settings.bias),
+                                        .entry = Text(settings.entry),
+                                        .bytesPerLine = Text(settings.bytesPerLine),
+                                        .headerString = Text(settings.headerString),
+                                        .outputFile = Text(settings.outputFile),
+                                        .segments = Strings(settings.segments)});
+}
+
+const VurlAbsListerSettings* ProjectImage::Settings(const AbsListerSettings& settings) {
+    return New(VurlAbsListerSettings{.processLibraries = settings.processLibraries,
+                                     .verbose = settings.verbose,
+                                     .projectDirectoryOnly = settings.projectDirectoryOnly,
+                                     .paging = static_cast<int32_t>(settings.paging),
+                                     .listingExtension = Text(settings.listingExtension),
+                                     .absoluteExtension = Text(settings.absoluteExtension),
+                                     .listingDirectory = Text(settings.listingDirectory)});
+}
+
+const VurlIeee695Settings* ProjectImage::Settings(const Ieee695Settings& settings) {
+    return New(VurlIeee695Settings{.version4 = settings.version4,
+                                   .oldFormat = settings.oldFormat,
+                                   .paging = static_cast<int32_t>(settings.paging),
+                                   .dataPaging = settings.dataPaging,
+                                   .reverseBitFields = settings.reverseBitFields,
+                                   .verbose = settings.verbose,
+                                   .outputFile = Text(settings.outputFile),
+                                   .model = Text(settings.model)});
+}
+
+const VurlDwarfConverterSettings* ProjectImage::Settings(const DwarfConverterSettings& settings) {
+    return New(VurlDwarfConverterSettings{.paging = static_cast<int32_t>(settings.paging),
+                                          .reverseBitFields = settings.reverseBitFields,
+                                          .verbose = settings.verbose,
+                                          .locationInformation = settings.locationInformation,
+                                          .duplicateHeaders = settings.duplicateHeaders,
+                                          .stackOffset = settings.stackOffset,
+                                          .bankStart = Text(settings.bankStart),
+                                          .bankShift = Text(settings.bankShift),
+                                          .outputFile = Text(settings.outputFile)});
+}
+
 void ProjectImage::CopyNames(const ProjectRecord& project) {
     image_.filePath = Text(project.filePath);
     image_.baseName = Text(project.baseName);
@@ -185,17 +274,27 @@ void ProjectImage::CopyLinkTools(const ProjectRecord& project) {
                                                           .outputFile = Text(librarian.outputFile)});
 }
 
+void ProjectImage::CopySteps(const ProjectRecord& project) {
+    VurlTool* tool = image_.steps;
+    *tool++ = {.run = project.qobj.run,
+               .optionString = Text(project.qobj.commandLine),
+               .outputFile = Text(project.qobj.outputFile)};
+    const auto copy = [&](const auto& step) {
+        *tool++ = {.run = step.run,
+                   .optionString = Text(step.commandLine),
+                   .settings = step.settings ? Settings(*step.settings) : nullptr};
+    };
+    copy(project.qprd);
+    copy(project.qhex);
+    copy(project.qlabs);
+    copy(project.qv695);
+    copy(project.qvdwarf);
+}
+
 void ProjectImage::CopyCommands(const ProjectRecord& project) {
     VurlDebugger* debugger = image_.debuggers;
     for (const DebuggerSettings& settings : project.debuggers)
         *debugger++ = {Text(settings.command), Text(settings.options)};
-
-    const BuilderStep* const steps[] = {&project.qobj,  &project.qprd,  &project.qhex,
-                                        &project.qlabs, &project.qv695, &project.qvdwarf};
-    VurlTool* tool = image_.steps;
-    for (const BuilderStep* step : steps)
-        *tool++ = {.run = step->run, .optionString = Text(step->commandLine)};
-    image_.steps[0].outputFile = Text(project.qobj.outputFile);
 
     const ExternalToolSettings& external = project.externalTool;
     image_.externalTool = {.standardError = external.standardError,

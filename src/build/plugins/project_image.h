@@ -36,6 +36,8 @@ private:
     const char* Text(std::string_view text);
     const VurlStringList* Strings(const StringList& strings);
     const VurlDocument* Documents(const StringList& paths);
+    const VurlToolOption* Options(const std::vector<ToolOption>& options);
+    const VurlIncompatibleOption* IncompatibleOptions(const StringList& words);
     const VurlTool* Tools(const ToolList& tools);
     const VurlListNode* Nodes(const std::list<ProjectListNode>& nodes);
     const VurlFile* Files(const std::list<ProjectFile>& files, const VurlGroup* group);
@@ -43,8 +45,15 @@ private:
     const VurlToolOverride* Overrides(const std::vector<ToolOverride>& overrides);
     const VurlTarget* Target(const TargetChoice& target);
 
+    const VurlDebugInfoSettings* Settings(const DebugInfoSettings& settings);
+    const VurlHexConverterSettings* Settings(const HexConverterSettings& settings);
+    const VurlAbsListerSettings* Settings(const AbsListerSettings& settings);
+    const VurlIeee695Settings* Settings(const Ieee695Settings& settings);
+    const VurlDwarfConverterSettings* Settings(const DwarfConverterSettings& settings);
+
     void CopyNames(const ProjectRecord& project);
     void CopyLinkTools(const ProjectRecord& project);
+    void CopySteps(const ProjectRecord& project);
     void CopyCommands(const ProjectRecord& project);
 
     ProjectSurroundings surroundings_;

@@ -13,10 +13,12 @@ namespace {
 TEST(ProjectImage, CanBeWalkedAfterTheProjectHasGone) {
     InstallSampleTools();
     CompilerList().front().command = "a_compiler_with_a_long_name";
+    CompilerList().front().options = {{.word = "+fast", .incompatible = {"+small_and_slow", "-n"}}};
     auto project = std::make_unique<ProjectRecord>();
     project->includePath = "inc;..\\shared";
     project->defines = {"A=1", "B"};
     project->qhex.run = true;
+    project->qhex.settings = {.paging = PagingStyle::Noral, .segments = {".text"}};
     project->postLinkFilters[0].commandLine = "sign";
     project->linker.mapFile = "out.map";
     ProjectGroup& outer = InsertGroupSorted(*project, nullptr, "Outer");
@@ -37,9 +39,17 @@ TEST(ProjectImage, CanBeWalkedAfterTheProjectHasGone) {
     EXPECT_STREQ(defines[1], "B");
     EXPECT_EQ(defines[2], nullptr);
     EXPECT_TRUE(copy.steps[2].run);
+    const auto* hex = static_cast<const VurlHexConverterSettings*>(copy.steps[2].settings);
+    EXPECT_EQ(hex->paging, 'n');
+    EXPECT_STREQ(hex->segments->strings[0], ".text");
+    EXPECT_EQ(copy.steps[3].settings, nullptr);
     EXPECT_STREQ(copy.userSteps[2].commandLine, "sign");
     EXPECT_STREQ(static_cast<const VurlLinkerSettings*>(copy.linker.settings)->mapFile, "out.map");
     EXPECT_STREQ(copy.compilers->command, "a_compiler_with_a_long_name");
+    const VurlToolOption* option = copy.compilers->options;
+    EXPECT_STREQ(option->word, "+fast");
+    EXPECT_STREQ(option->incompatible->word, "+small_and_slow");
+    EXPECT_STREQ(option->incompatible->next->word, "-n");
 
     const VurlGroup* group = copy.groups->groups;
     EXPECT_STREQ(group->name, "Inner");
