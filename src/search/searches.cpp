@@ -1,9 +1,11 @@
 #include "search/searches.h"
 
 #include <chrono>
+#include <new>
 #include <utility>
 
 #include "base/win/files.h"
+#include "frame/message_boxes.h"
 #include "frame/status_bar.h"
 #include "project/model/current_project.h"
 #include "search/directory_walk.h"
@@ -35,10 +37,16 @@ void RunTextSearch(OutputTab tab, std::string_view text, bool ignoreCase, auto s
     const WaitCursor wait;
     ShowResults(tab, {});
 
-    TextSearch search{RealDisk(), std::move(*pattern), ShowFileInStatus};
-    searchTheFiles(search);
-    ShowResults(tab, search.TakeResults());
-    MiddleStatus(search.Summary());
+    try {
+        TextSearch search{RealDisk(), std::move(*pattern), ShowFileInStatus};
+        searchTheFiles(search);
+        ShowResults(tab, search.TakeResults());
+        MiddleStatus(search.Summary());
+    } catch (const std::bad_alloc&) {
+        // The memory is back by now, so too wide a search need not cost the user's unsaved work.
+        MiddleStatus("");
+        VurlError("Not Enough Memory for so many matches");
+    }
 }
 
 void Grep(const GrepRequest& request) {

@@ -1,6 +1,7 @@
 #include "search/text_search.h"
 
 #include <algorithm>
+#include <new>
 #include <unordered_set>
 #include <utility>
 
@@ -23,6 +24,15 @@ std::optional<std::string> IncludedFile(std::string_view line, const Disk& disk,
         if (disk.Time(path)) return path;
     }
     return std::nullopt;
+}
+
+// A directory may hold a file that is larger than the memory left.
+std::optional<std::string> ReadIfItFits(const Disk& disk, std::string_view path) {
+    try {
+        return disk.Read(path);
+    } catch (const std::bad_alloc&) {
+        return std::nullopt;
+    }
 }
 
 }  // namespace
@@ -60,7 +70,7 @@ std::string TextSearch::Summary() const {
 std::string TextSearch::ReadAndSearch(std::string_view path, std::string_view remark) {
     ++filesSearched_;
     progress_(path);
-    auto text = disk_.Read(path);
+    auto text = ReadIfItFits(disk_, path);
     if (!text) {
         results_.AddHeading(path, CatStrings(remark, " Could not be located or opened"));
         return {};

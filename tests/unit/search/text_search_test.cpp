@@ -42,6 +42,21 @@ TEST(TextSearch, ListsEveryMatchUnderItsFile) {
     EXPECT_EQ(results.Row(4).lineNumber, 6);
 }
 
+TEST(TextSearch, GoesOnAfterAFileThatIsTooLargeForTheMemory) {
+    struct : Disk {
+        std::optional<std::string> Read(std::string_view path) const override {
+            if (path == "huge.bin") throw std::bad_alloc{};
+            return "x";
+        }
+        std::optional<FileTime> Time(std::string_view) const override { return std::nullopt; }
+        std::vector<DirectoryEntry> List(std::string_view, std::string_view) const override { return {}; }
+    } disk;
+    TextSearch search = SearchFor(disk, "x");
+    search.SearchFiles({"huge.bin", "a.c"}, nullptr);
+    EXPECT_THAT(Rows(search.TakeResults()),
+                ElementsAre("File: huge.bin Could not be located or opened", "File: a.c", "[1] {x}"));
+}
+
 TEST(TextSearch, BothKindsOfLineEndAreOneCharacter) {
     FakeDisk disk;
     disk.Add("a.c", "a;\r\n;b\r\nc;\n\nd;");
