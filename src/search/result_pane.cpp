@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <optional>
+#include <string>
 #include <utility>
 
+#include "base/paths.h"
+#include "base/win/files.h"
 #include "base/win/window.h"
 #include "editor/edit_files.h"
 #include "editor/edit_tabs.h"
@@ -23,10 +26,10 @@ constexpr std::pair<OutputTab, const char*> kPaneClasses[] = {
 constexpr RowColors kHeadingColors{kRed, kWhite};
 constexpr RowColors kMatchColors{kWhite, kBlue};
 
-void GotoSearchMatch(const ResultRow& row) {
-    const EditRecord* edit = VurlFileGet(row.path);
+void GotoSearchMatch(std::string_view path, const ResultRow& row) {
+    const EditRecord* edit = VurlFileGet(path);
     if (!edit) {
-        VurlWarning(CatStrings("Can't Locate File: ", row.path));
+        VurlWarning(CatStrings("Can't Locate File: ", path));
         return;
     }
     SetActiveEdit(*edit);
@@ -43,9 +46,9 @@ class ResultPane final : public RowPane {
 public:
     void Show(SearchResults results) {
         results_ = std::move(results);
+        directory_ = CurrentDirectory();
         selected_.reset();
         SetExtent(results_.RowCount(), results_.WidestRow(TabWidth()));
-        SetFocus(Handle());
         UpdateWindow(Handle());
     }
 
@@ -69,10 +72,17 @@ private:
         if (index >= results_.RowCount() || results_.Row(index).kind == ResultRow::Kind::Heading) return;
         selected_ = index;
         Repaint(Handle());
-        GotoSearchMatch(results_.Row(index));
+        const ResultRow row = results_.Row(index);
+        GotoSearchMatch(PathFromHere(row.path), row);
+    }
+
+    // The rows outlast a change of project, after which a relative path would lead to another file.
+    std::string PathFromHere(std::string_view path) const {
+        return directory_ == CurrentDirectory() ? std::string{path} : FullPath(directory_, path);
     }
 
     SearchResults results_;
+    std::string directory_;  // the current one when the search ran
     std::optional<int> selected_;
 };
 

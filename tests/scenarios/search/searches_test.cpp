@@ -73,6 +73,15 @@ TEST(Search, ProjectFilesAndWhatTheyInclude) {
     EXPECT_EQ(editors.SelectedText(), "Needle");
     EXPECT_EQ(editors.CaretLine(), 3);
     ide.Screenshot("search-project");
+
+    // The rows keep to their files when another project has one of the same name.
+    ide.Write("other\\other.prjn16", "[Project]\r\nType=APPLICATION\r\nVURLREV=4\r\n");
+    ide.Write("other\\src\\main.c", "int other;\r\n");
+    ide.Begin(IDM_LOAD_PROJECT);
+    ide.ChooseFile("Open Project", ide.Path("other\\other.prjn16"));
+    ide.Finish();
+    DoubleClick(ide, "FINDSRCWIN", 2);
+    EXPECT_EQ(editors.SelectedText(), "needle");
 }
 
 TEST(Search, GrepAndFileFind) {
