@@ -15,6 +15,7 @@ namespace {
 struct BrowserRun {
     const FolderBrowser& browser;
     FolderChoice choice;
+    bool nameUnknown = false;
 };
 
 // Empty for an item outside the file system.
@@ -34,9 +35,10 @@ void OnSelection(HWND window, const std::string& path, FolderChoice& choice) {
     if (!path.empty()) choice.lastSelection = path;
 }
 
-void OnUnknownName(HWND window, std::string_view typed, FolderChoice& choice) {
+void OnUnknownName(HWND window, std::string_view typed, BrowserRun& run) {
     SendMessageA(window, BFFM_ENABLEOK, 0, FALSE);
-    choice.lastSelection = JoinPath(choice.lastSelection, typed.substr(typed.rfind('\\') + 1));
+    run.nameUnknown = true;
+    run.choice.lastSelection = JoinPath(run.choice.lastSelection, typed.substr(typed.rfind('\\') + 1));
 }
 
 int CALLBACK BrowseCallback(HWND window, UINT message, LPARAM argument, LPARAM data) noexcept {
@@ -47,7 +49,7 @@ int CALLBACK BrowseCallback(HWND window, UINT message, LPARAM argument, LPARAM d
             case BFFM_SELCHANGED:
                 return OnSelection(window, PathOfItem(reinterpret_cast<LPCITEMIDLIST>(argument)), run.choice);
             case BFFM_VALIDATEFAILEDA:
-                return OnUnknownName(window, reinterpret_cast<const char*>(argument), run.choice);
+                return OnUnknownName(window, reinterpret_cast<const char*>(argument), run);
             default: return;
         }
     });
@@ -73,7 +75,9 @@ FolderChoice BrowseForFolder(const FolderBrowser& browser) {
                         .lpfn = BrowseCallback,
                         .lParam = reinterpret_cast<LPARAM>(&run)};
     const Unique<ITEMIDLIST*, CoTaskMemFree> item{SHBrowseForFolderA(&request)};
-    if (const std::string path = PathOfItem(item.get()); IsDirectory(path)) run.choice.chosen = path;
+    // After an unknown name the shell may still hand back the highlighted folder.
+    const std::string path = PathOfItem(item.get());
+    if (!run.nameUnknown && IsDirectory(path)) run.choice.chosen = path;
     return run.choice;
 }
 

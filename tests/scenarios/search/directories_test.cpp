@@ -1,8 +1,10 @@
 #include "resources/directories.h"
 
 #include <gmock/gmock.h>
+#include <shlobj.h>
 
 #include "base/win/files.h"
+#include "base/win/window.h"
 #include "tests/scenarios/driver/tree.h"
 
 namespace vurl::test {
@@ -13,6 +15,22 @@ using testing::ElementsAre;
 std::string SavedSetting(Ide& ide, const std::string& project, std::string_view key) {
     ide.Run(IDM_SAVE_PROJECT);
     return LoadProfile(project).Read("Project", key);
+}
+
+// It has the caption of the dialog that opens it.
+DialogWindow OpenFolderBrowser(Ide& ide, const DialogWindow& dialog) {
+    const std::string caption = WindowText(dialog.Handle());
+    dialog.Press(IDC_DIRECTORY_SELECT);
+    ide.WaitFor("the folder browser", [&] { return ide.Dialog(caption).Handle() != dialog.Handle(); });
+    return ide.Dialog(caption);
+}
+
+void Highlight(Ide& ide, const DialogWindow& browser, const std::string& path) {
+    ide.Do([&] { SendPointer(browser.Handle(), BFFM_SETSELECTIONA, TRUE, path.c_str()); });
+}
+
+void WaitForPath(Ide& ide, Control field, std::string_view path) {
+    ide.WaitFor(path, [&] { return EqualsIgnoringCase(field.Text(), path); });
 }
 
 TEST(Directories, TheDirectoryEditorOffersToCreateWhatIsMissing) {
@@ -29,13 +47,8 @@ TEST(Directories, TheDirectoryEditorOffersToCreateWhatIsMissing) {
     ide.Answer("is NOT a Directory", IDYES);
     ide.Answer("Error while Creating Directory");
 
-    dialog.Press(IDC_DIRECTORY_SELECT);
-    ide.WaitFor("the folder browser",
-                [&] { return ide.Dialog("Object(s) Directory").Handle() != dialog.Handle(); });
-    ide.Dialog("Object(s) Directory").Close(IDCANCEL);
-    ide.WaitFor("the highlighted folder", [&] {
-        return EqualsIgnoringCase(dialog.Item(IDC_DIREDIT_DIRECTORY).Text(), ide.Path("obj"));
-    });
+    OpenFolderBrowser(ide, dialog).Close(IDCANCEL);
+    WaitForPath(ide, dialog.Item(IDC_DIREDIT_DIRECTORY), ide.Path("obj"));
 
     dialog.SetText(IDC_DIREDIT_DIRECTORY, ide.Path("out\\debug") + "\\").Press(IDC_DIRECTORY_OK);
     ide.Answer("is NOT a Directory", IDNO);
@@ -63,9 +76,14 @@ TEST(Directories, ThePathEditorKeepsTheOrderAndRefusesWhatIsNoDirectory) {
     dialog.SetText(IDC_PATHEDIT_DIRECTORY, "notes.txt").Press(IDC_PATHEDIT_APPEND);
     EXPECT_EQ(ide.Answer("notes.txt"), "Not a directory: notes.txt");
 
-    dialog.SetText(IDC_PATHEDIT_DIRECTORY, ide.Path("src"))
-        .Select(IDC_PATHEDIT_LIST, "inc")
-        .Click(IDC_PATHEDIT_ADD_BEFORE);
+    const DialogWindow browser = OpenFolderBrowser(ide, dialog);
+    Highlight(ide, browser, ide.Path("notes.txt"));
+    EXPECT_FALSE(browser.Item(IDOK).IsEnabled());
+    Highlight(ide, browser, ide.Path("src"));
+    ide.Screenshot("folder-browser", browser.Handle());
+    browser.Close(IDOK);
+    WaitForPath(ide, dialog.Item(IDC_PATHEDIT_DIRECTORY), ide.Path("src"));
+    dialog.Select(IDC_PATHEDIT_LIST, "inc").Click(IDC_PATHEDIT_ADD_BEFORE);
     dialog.SetText(IDC_PATHEDIT_DIRECTORY, "obj")
         .Select(IDC_PATHEDIT_LIST, "inc")
         .Click(IDC_PATHEDIT_ADD_AFTER);
