@@ -81,7 +81,7 @@ private:
 };
 
 // Takes the pending messages. False when the pane has gone or the program is ending.
-bool PumpUserCommandMessages(const PipedProcess& command, HWND pane) {
+bool PumpUserCommandMessage(const PipedProcess& command, HWND pane) {
     MSG message;
     while (UserCommandPane().Handle() == pane) {
         if (!PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) return UserCommandPane().Handle() == pane;
@@ -112,7 +112,7 @@ void RunCaptured(const std::string& commandLine, ScintillaControl pane) {
 
     while (!command->Finished()) {
         command->WaitOrMessage();
-        if (!PumpUserCommandMessages(*command, pane.Handle())) return;
+        if (!PumpUserCommandMessage(*command, pane.Handle())) return;
         if (const std::string output = command->Read(); !output.empty()) {
             log.Write(output);
             AppendUserPaneText(pane, output);

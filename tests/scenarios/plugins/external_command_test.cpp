@@ -121,6 +121,25 @@ TEST(ExternalCommand, TheInterfaceStaysLiveWhileItRuns) {
     EXPECT_EQ(ide.Read(kLog), "wait.bat: \r\n\rwaiting\r\n");
 }
 
+TEST(ExternalCommand, LosesNothingWhenItEndsUnderADialogOrAnotherProject) {
+    Ide ide;
+    StartWithWaitingCommand(ide);
+    ide.Write("wait.bat",
+              "@echo off\r\necho waiting\r\n:again\r\nif not exist go goto again\r\necho "
+              "resumed\r\necho.>done\r\n");
+    ide.Write("other\\other.prjn16", "[Project]\r\nType=APPLICATION\r\nVURLREV=4\r\n");
+
+    RunUntilItWaits(ide);
+    Post(ide, IDM_LOAD_PROJECT);
+    ide.Dialog("Open Project");
+    ide.Write("go", "");
+    ide.WaitFor("the command's last line", [&] { return ide.Exists("done"); });
+    ide.ChooseFile("Open Project", ide.Path("other\\other.prjn16"));
+    ide.Finish();
+    EXPECT_EQ(PaneText(ide), "wait.bat: \n waiting\r\nresumed\r\n");
+    EXPECT_EQ(ide.Read(kLog), "wait.bat: \r\n\rwaiting\r\nresumed\r\n");
+}
+
 TEST(ExternalCommand, DoesNotHoldUpLeaving) {
     Ide ide;
     StartWithWaitingCommand(ide);
