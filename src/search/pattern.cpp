@@ -19,6 +19,12 @@ void Include(PatternAtom& atom, int c) {
     atom.characters.set(static_cast<unsigned char>(c));
 }
 
+// In a range the upper half of the character set comes before the lower.
+int RangeBound(char c) {
+    const int code = static_cast<unsigned char>(c);
+    return code < 128 ? code : code - 256;
+}
+
 void Negate(PatternAtom& atom) {
     atom.characters.flip().reset('\n');
 }
@@ -79,9 +85,9 @@ private:
     void PatternClass(PatternAtom& atom) {
         const bool negated = Take("!");
         while (!rest_.empty() && !Take("]")) {
-            const auto low = static_cast<signed char>(TakeLiteral());
+            const int low = RangeBound(TakeLiteral());
             const bool isRange = rest_.size() > 1 && rest_[1] != ']' && Take("-");
-            const auto high = isRange ? static_cast<signed char>(TakeLiteral()) : low;
+            const int high = isRange ? RangeBound(TakeLiteral()) : low;
             for (int c = low; c <= high; ++c) Include(atom, c);
             programSize_ += isRange ? 3 : 2;
         }

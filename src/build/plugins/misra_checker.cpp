@@ -137,9 +137,10 @@ void MisraOptions() {
     if (CallChecker(MISRA_OPTIONS)) SetProjectModified();
 }
 
-void MisraCheckFile(std::string path) {
-    EditRecord* edit = FindEditWindow(path);
-    if (!edit || SaveBeforeCommand(*edit)) CallWithProject(MISRA_CHECK_FILE, path.c_str());
+void MisraCheckFile(std::string_view path) {
+    const std::string copy{path};  // the file's record may go while the checker works
+    EditRecord* edit = FindEditWindow(copy);
+    if (!edit || SaveBeforeCommand(*edit)) CallWithProject(MISRA_CHECK_FILE, copy.c_str());
 }
 
 void MisraCheckProject(bool separately) {

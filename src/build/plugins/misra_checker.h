@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace vurl {
 
@@ -15,7 +16,7 @@ void MisraCommand(int id);
 
 void MisraOptions();
 // First offers to save the file's editor.
-void MisraCheckFile(std::string path);
+void MisraCheckFile(std::string_view path);
 void MisraCheckProject(bool separately);
 void MisraProjectLoaded(const std::string& path);
 void MisraProjectSaved(const std::string& path);
