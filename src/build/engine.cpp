@@ -16,11 +16,6 @@
 namespace vurl {
 namespace {
 
-// Cancel only ends the questions: the build goes on with what is on the disk.
-void OfferToSaveEditors() {
-    static_cast<void>(SaveEditCheck());
-}
-
 // The frame of every command. The work is false when it did not get to its end.
 void RunTools(const std::function<bool(BuildRun&)>& work) {
     const WaitCursor wait;
@@ -63,7 +58,7 @@ void CompileSingleFile(ProjectFile* file, std::string_view path) {
 }  // namespace
 
 void BuildProject(BuildMode mode) {
-    OfferToSaveEditors();
+    if (!SaveBeforeBuild()) return;
     RunTools([mode](BuildRun& run) { return UpdateLinkObjectList() && BuildEverything(run, mode); });
     RelistProjectDirectory();
 }
@@ -74,7 +69,7 @@ void RebuildProject() {
 }
 
 void MakeGroupSources(ProjectGroup& group) {
-    OfferToSaveEditors();
+    if (!SaveBeforeBuild()) return;
     RunTools([&](BuildRun& run) {
         const DueSources sources = FindDueSources(AllFiles(group));
         if (sources.Count() != 0) run.OpenBuildProgress(BuildMode::Make, sources.Count());
@@ -83,7 +78,7 @@ void MakeGroupSources(ProjectGroup& group) {
 }
 
 void LinkProject() {
-    OfferToSaveEditors();
+    if (!SaveBeforeBuild()) return;
     RunTools([](BuildRun& run) { return UpdateLinkObjectList() && LinkAlone(run); });
 }
 

@@ -22,10 +22,21 @@ Answer ConfirmUnlessAutoSave(std::string_view title, const auto&... pieces) {
     return IsOn(Option::AutoSave) ? Answer::Yes : VurlConfirm(title, pieces...);
 }
 
-bool SaveEditQuery(EditRecord* edit) {
-    if (!edit->modified || IsListing(edit->type)) return true;
-    SetActiveEdit(*edit);
-    return SaveIfWanted(*edit, ConfirmUnlessAutoSave(kExitCaption, kSaveFileQuestion, GetEditTabText(*edit)));
+Answer SaveEditQuery(const EditRecord& edit) {
+    if (!edit.modified || IsListing(edit.type)) return Answer::No;
+    SetActiveEdit(edit);
+    return ConfirmUnlessAutoSave(kExitCaption, kSaveFileQuestion, GetEditTabText(edit));
+}
+
+enum class Saving { Done, Cancelled, Failed };
+
+Saving OfferToSaveEdits() {
+    for (EditRecord* edit : AllEdits()) {
+        const Answer answer = SaveEditQuery(*edit);
+        if (answer == Answer::Cancel) return Saving::Cancelled;
+        if (!SaveIfWanted(*edit, answer)) return Saving::Failed;
+    }
+    return Saving::Done;
 }
 
 // Leaves it to the caller to choose the next current tab.
@@ -46,7 +57,11 @@ void ActivateTab(int tab) {
 }  // namespace
 
 bool SaveEditCheck() {
-    return std::ranges::all_of(AllEdits(), SaveEditQuery);
+    return OfferToSaveEdits() == Saving::Done;
+}
+
+bool SaveBeforeBuild() {
+    return OfferToSaveEdits() != Saving::Failed;
 }
 
 bool SaveBeforeCommand(EditRecord& edit, std::string_view caption) {

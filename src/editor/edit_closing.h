@@ -8,8 +8,10 @@
 
 namespace vurl {
 
-// Offers to save every modified editor but the listings: before a build, and before leaving.
+// Offers to save every modified editor but the listings.
 [[nodiscard]] bool SaveEditCheck();
+// The same, but Cancel only ends the questions: the build goes on with what is on the disk.
+[[nodiscard]] bool SaveBeforeBuild();
 // Offers to save the editor before a command that reads its file.
 [[nodiscard]] bool SaveBeforeCommand(EditRecord& edit, std::string_view caption = "");
 

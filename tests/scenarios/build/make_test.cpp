@@ -53,6 +53,30 @@ TEST(Make, BuildsTheSampleAndThenOnlyWhatHasChanged) {
     EXPECT_EQ(ScriptCommands(ide).size(), 7u);
 }
 
+TEST(Make, AFailedSaveStopsTheBuildButCancelDoesNot) {
+    Ide ide;
+    ide.Start(WriteSmallProject(ide));
+    const Editors editors{ide};
+    editors.Open("main.c");
+    editors.Type("\n");
+    const std::string source = ide.Path("main.c");
+    ASSERT_TRUE(SetFileAttributesA(source.c_str(), FILE_ATTRIBUTE_READONLY));
+    for (const int command : {IDM_BUILD, IDM_LINK}) {
+        ide.Begin(command);
+        ide.Answer("Save file: main.c", IDYES);
+        ide.Answer("Can't write ");
+    }
+    ide.Finish();
+    SetFileAttributesA(source.c_str(), FILE_ATTRIBUTE_NORMAL);
+    EXPECT_FALSE(ide.Exists(".Vurl_Temp\\VURLBLD.BAT"));
+
+    ide.Begin(IDM_BUILD);
+    ide.Answer("Save file: main.c", IDCANCEL);
+    ide.Finish();
+    EXPECT_EQ(ScriptPrograms(ide), (StringList{"qcn16", "qlnk"}));
+    EXPECT_EQ(editors.Tabs(), StringList{"main.c *"});
+}
+
 TEST(Make, AGroupAndAFileAreMadeFromTheTree) {
     Ide ide;
     ide.Start(ide.CopySample());
