@@ -4,6 +4,7 @@
 
 #include <utility>
 
+#include "base/win/controls.h"
 #include "base/win/drawing.h"
 #include "base/win/guard.h"
 #include "base/win/window.h"
@@ -66,6 +67,20 @@ void SetHoveredTab(int tab) {
     if (tab != kNoTab) TrackMouseEvent(&leaving);
 }
 
+// Windows gives the tooltip a tool for each tab, with the tab's index as its id. Wine leaves it empty.
+void UpdateTipTools(HWND tabs) {
+    const Control tooltip{TabCtrl_GetToolTips(tabs)};
+    const int tools = static_cast<int>(tooltip.Send(TTM_GETTOOLCOUNT));
+    for (int tab = 0; tab < TabCtrl_GetItemCount(tabs); ++tab) {
+        const TTTOOLINFOA tool{.cbSize = TTTOOLINFOA_V2_SIZE,
+                               .hwnd = tabs,
+                               .uId = static_cast<UINT_PTR>(tab),
+                               .rect = TabRect(tab),
+                               .lpszText = LPSTR_TEXTCALLBACKA};
+        SendPointer(tooltip.Handle(), tab < tools ? TTM_NEWTOOLRECTA : TTM_ADDTOOLA, 0, &tool);
+    }
+}
+
 // Only a click that began on the glyph closes: selecting a tab may scroll another under the mouse.
 bool OnButtonUp(POINT point) {
     const int tab = std::exchange(pressedTab, kNoTab);
@@ -77,7 +92,17 @@ bool OnButtonUp(POINT point) {
 
 LRESULT EditTabWndProc(HWND tabs, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
-        case WM_MOUSEMOVE: SetHoveredTab(GlyphAt(MousePoint(lParam))); break;
+        case WM_MOUSEMOVE:
+            SetHoveredTab(GlyphAt(MousePoint(lParam)));
+            UpdateTipTools(tabs);
+            break;
+        // The tooltip asks in 8-bit text, and the host answers.
+        case WM_NOTIFYFORMAT:
+            if (lParam == NF_QUERY) return NFR_ANSI;
+            break;
+        case WM_NOTIFY:
+            if (reinterpret_cast<const NMHDR*>(lParam)->code != TTN_NEEDTEXTA) break;
+            return SendMessageA(GetParent(tabs), message, wParam, lParam);
         case WM_MOUSELEAVE: SetHoveredTab(kNoTab); break;
         case WM_LBUTTONDOWN:
         case WM_LBUTTONDBLCLK:
@@ -123,6 +148,8 @@ HWND CreateTabStrip(HWND host) {
     const HWND tabs = CreateChildWindow(host, {.className = kEditTabClass,
                                                .style = WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN |
                                                         TCS_OWNERDRAWFIXED | TCS_TOOLTIPS | TCS_FOCUSNEVER});
+    const HWND tooltip = TabCtrl_GetToolTips(tabs);  // a path may hold an '&'
+    SetWindowLongA(tooltip, GWL_STYLE, GetWindowLongA(tooltip, GWL_STYLE) | TTS_NOPREFIX);
     TabCtrl_SetPadding(tabs, kTextPadding, 0);
     SetFont(tabs, StatusBarFont());
     TabCtrl_SetImageList(tabs, tabImages);

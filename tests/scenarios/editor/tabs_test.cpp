@@ -73,6 +73,37 @@ TEST(EditorTabs, EachWayOfClosingLeavesTheRightEditorInFront) {
     EXPECT_FALSE(ide.IsMenuEnabled(IDM_SEARCH));
 }
 
+TEST(EditorTabs, TheTooltipOfATabIsItsFullPath) {
+    Ide ide;
+    ide.Write("a.c", "");
+    ide.Write("longer.c", "");
+    ide.Start();
+    const Editors editors{ide};
+    const Control tabs{editors.TabControl()};
+    const auto tipOf = [&](int tab) {
+        char text[INFOTIPSIZE] = "";
+        ide.Do([&] {
+            RECT rect{};
+            TabCtrl_GetItemRect(tabs.Handle(), tab, &rect);
+            TTHITTESTINFOA hit{.hwnd = tabs.Handle(),
+                               .pt = {rect.right - 20, rect.top + 8},
+                               .ti = {.cbSize = TTTOOLINFOA_V2_SIZE}};
+            tabs.Send(WM_MOUSEMOVE, 0, MAKELPARAM(hit.pt.x, hit.pt.y));
+            const HWND tooltip = TabCtrl_GetToolTips(tabs.Handle());
+            if (!SendPointer(tooltip, TTM_HITTESTA, 0, &hit)) return;
+            hit.ti.lpszText = text;
+            SendPointer(tooltip, TTM_GETTEXTA, sizeof text, &hit.ti);
+        });
+        return LowerCase(text);
+    };
+
+    editors.Open("a.c");
+    EXPECT_EQ(tipOf(0), ide.Path("a.c"));
+    editors.Open("longer.c");
+    EXPECT_EQ(tipOf(0), ide.Path("longer.c"));
+    EXPECT_EQ(tipOf(1), ide.Path("a.c"));
+}
+
 TEST(EditorTabs, EachTypeHasItsClassAndItsColours) {
     constexpr char kLinkText[] =
         "+seg .text -b0x80 -n size # +def\r\n+odd a+pub \"end.o\" end.o\r\n+def x=pstart(.bss)";
