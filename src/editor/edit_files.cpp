@@ -134,6 +134,14 @@ std::optional<std::string> AskNewPath(const EditRecord& edit) {
     return MayOverwrite(path) ? std::optional{path} : std::nullopt;
 }
 
+void SaveEditsOfType(FileType type) {
+    for (EditRecord* edit : AllEdits()) {
+        if (EditWindowType(edit->type) != type) continue;
+        if (edit->untitled) SetActiveEdit(*edit);  // shows which text the name is asked for
+        static_cast<void>(SaveEdit(*edit));
+    }
+}
+
 }  // namespace
 
 EditRecord* OpenEditFile(std::string_view title, std::string_view path, EditMode mode, int line) {
@@ -212,13 +220,7 @@ bool SaveEditAs(EditRecord& edit) {
 
 void SaveAllEdits() {
     using enum FileType;
-    for (const FileType type : {C, Assembler, Header, LinkFile, Listing, Other}) {
-        for (EditRecord* edit : AllEdits()) {
-            if ((IsListing(edit->type) ? Listing : edit->type) != type) continue;
-            if (edit->untitled) SetActiveEdit(*edit);  // shows which text the name is asked for
-            static_cast<void>(SaveEdit(*edit));
-        }
-    }
+    for (const FileType type : {C, Assembler, Header, LinkFile, Listing, Other}) SaveEditsOfType(type);
 }
 
 void VurlSync() {

@@ -36,7 +36,7 @@ constexpr EditClass kEditClasses[] = {
 };
 
 const EditClass& ClassOf(FileType type) {
-    return *std::ranges::find(kEditClasses, IsListing(type) ? FileType::Listing : type, &EditClass::type);
+    return *std::ranges::find(kEditClasses, EditWindowType(type), &EditClass::type);
 }
 
 void OnHotspotClick(EditRecord& edit, Position position) {

@@ -25,6 +25,10 @@ constexpr bool IsCOrHeader(FileType type) {
 constexpr bool IsListing(FileType type) {
     return type == FileType::Listing || type == FileType::AbsoluteListing;
 }
+// Both kinds of listing have one window class.
+constexpr FileType EditWindowType(FileType type) {
+    return IsListing(type) ? FileType::Listing : type;
+}
 
 FileFilters OpenFilters();
 FileFilters InsertFileFilters();

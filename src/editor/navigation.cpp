@@ -13,6 +13,10 @@ constexpr int kBookmarkMargin = 1;
 constexpr COLORREF kBookmarkOutline = RGB(0, 0, 0x7F);
 constexpr COLORREF kBookmarkFill = RGB(0x80, 0xFF, 0xFF);
 
+bool HasBookmark(ScintillaControl control, int line) {
+    return (control.Send(SCI_MARKERGET, line) & kBookmarkMask) != 0;
+}
+
 int BookmarkFrom(ScintillaControl control, int line) {
     return static_cast<int>(control.Send(SCI_MARKERNEXT, line, kBookmarkMask));
 }
@@ -28,13 +32,12 @@ void DefineBookmarkMarker(ScintillaControl control) {
 
 void ToggleBookmark(ScintillaControl control) {
     const int line = control.CaretLine();
-    const auto hasBookmark = [=] { return (control.Send(SCI_MARKERGET, line) & kBookmarkMask) != 0; };
-    if (!hasBookmark()) {
+    if (!HasBookmark(control, line)) {
         control.Send(SCI_MARKERADD, line, kBookmarkMarker);
         return;
     }
     // Lines that were joined have each brought their own.
-    while (hasBookmark()) control.Send(SCI_MARKERDELETE, line, kBookmarkMarker);
+    while (HasBookmark(control, line)) control.Send(SCI_MARKERDELETE, line, kBookmarkMarker);
 }
 
 void NextBookmark(ScintillaControl control, Move move) {
