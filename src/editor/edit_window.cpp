@@ -56,6 +56,7 @@ LRESULT EditWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_NOTIFY:
             OnControlNotification(*edit, *reinterpret_cast<const SCNotification*>(lParam));
             return 0;
+        case kChangeRefusedMessage: OnChangeRefused(window); return 0;
         case WM_SIZE: PlaceWindow(edit->control.Handle(), ClientRect(window)); return 0;
         case WM_SETFOCUS: SetFocus(edit->control.Handle()); return 0;
         case WM_CLOSE: CloseOnRequest(*edit); return 0;

@@ -54,7 +54,10 @@ void OnDoubleClick(const EditRecord& edit) {
     if (GetKeyState(VK_MENU) >= 0) return;
     // The help takes the button's release, and the control would go on selecting.
     ReleaseCapture();
-    EditContextHelp(edit, edit.control.WordAt(edit.control.Caret()));
+    // With Alt down, the control has selected everything from where the caret was before.
+    const TextRange word = edit.control.WordAt(edit.control.Caret());
+    edit.control.Select(word);
+    EditContextHelp(edit, word);
 }
 
 }  // namespace
@@ -65,7 +68,7 @@ void OnControlNotification(EditRecord& edit, const SCNotification& notification)
         case SCN_CHARADDED: EditCharAdded(edit, notification.ch); break;
         case SCN_SAVEPOINTREACHED: MarkTabModified(edit, false); break;
         case SCN_SAVEPOINTLEFT: MarkTabModified(edit, true); break;
-        case SCN_MODIFYATTEMPTRO: VurlError("File is READ ONLY"); break;
+        case SCN_MODIFYATTEMPTRO: PostMessageA(edit.window, kChangeRefusedMessage, 0, 0); break;
         case SCN_DOUBLECLICK: OnDoubleClick(edit); break;
         case SCN_UPDATEUI:
             if (&edit == GetActiveEdit()) ShowCaretPosition(edit);
@@ -83,6 +86,14 @@ void OnControlNotification(EditRecord& edit, const SCNotification& notification)
             break;
         default: break;
     }
+}
+
+// One key can be refused several times: typing over a selection both removes and inserts.
+void OnChangeRefused(HWND window) {
+    MSG repeated;
+    while (PeekMessageA(&repeated, window, kChangeRefusedMessage, kChangeRefusedMessage, PM_REMOVE)) {
+    }
+    VurlError("File is READ ONLY");
 }
 
 }  // namespace vurl

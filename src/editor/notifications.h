@@ -5,6 +5,10 @@
 
 namespace vurl {
 
+// An editor window posts this to itself when its control has refused a change.
+constexpr UINT kChangeRefusedMessage = WM_USER + 1;
+
 void OnControlNotification(EditRecord& edit, const SCNotification& notification);
+void OnChangeRefused(HWND window);
 
 }  // namespace vurl

@@ -106,22 +106,31 @@ TEST(Editing, TypingIndentsAndShowsCallTips) {
     EXPECT_THAT(editors.Text(), testing::EndsWith("))q"));
 }
 
-TEST(Editing, AltDoubleClickAsksTheTargetAboutAWord) {
+TEST(Editing, AltDoubleClickSelectsAWordAndOpensItsHelp) {
+    const struct {
+        const char* file;
+        const char* word;
+        const char* help;
+    } cases[] = {{"a.s", "nop", "nop is an N16 instruction."}, {"a.c", "while", "QPOP.CHM"}};
     Ide ide;
-    ide.Write("a.s", "nop");
     ide.Start();
     const Editors editors{ide};
-    editors.Open("a.s");
-    ide.BeginDoing([control = editors.Scintilla()] {
-        BYTE keys[256] = {};
-        keys[VK_MENU] = 0x80;
-        SetKeyboardState(keys);
-        const LPARAM point = MAKELPARAM(control.Send(SCI_POINTXFROMPOSITION, 0, 1), 4);
-        for (const UINT message : {WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDOWN, WM_LBUTTONUP})
-            control.Send(message, 0, point);
-    });
-    ide.Answer("nop is an N16 instruction.");
-    ide.Finish();
+    for (const auto& [file, word, help] : cases) {
+        ide.Write(file, CatStrings(word, "\r\nmore\r\n"));
+        editors.Open(file);
+        editors.GoToLine(3);
+        ide.BeginDoing([control = editors.Scintilla()] {
+            BYTE keys[256] = {};
+            keys[VK_MENU] = 0x80;
+            SetKeyboardState(keys);
+            const LPARAM point = MAKELPARAM(control.Send(SCI_POINTXFROMPOSITION, 0, 1), 4);
+            for (const UINT message : {WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDOWN, WM_LBUTTONUP})
+                control.Send(message, 0, point);
+        });
+        ide.Answer(help);
+        ide.Finish();
+        EXPECT_EQ(editors.SelectedText(), word);
+    }
 }
 
 TEST(Editing, MovesByBookmarksAndDirectives) {

@@ -211,6 +211,9 @@ TEST(EditorFiles, AReadOnlyEditorRefusesEveryChange) {
         ide.Begin(command);
         ide.Answer("File is READ ONLY !");
     }
+    // The control refuses both the removal of the selection and the letter: it is still one attempt.
+    ide.BeginDoing([control = editors.Scintilla()] { control.Send(WM_CHAR, 'x'); });
+    ide.Answer("File is READ ONLY");
     ide.Begin(IDM_INSERT_FILE);
     ide.ChooseFile("Insert File", "a.c");
     EXPECT_EQ(ide.Answer("READ ONLY"), "Error: File is READ ONLY");
