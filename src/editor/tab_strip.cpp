@@ -67,12 +67,14 @@ void SetHoveredTab(int tab) {
     if (tab != kNoTab) TrackMouseEvent(&leaving);
 }
 
-// Windows gives the tooltip a tool for each tab, with the tab's index as its id. Wine leaves it empty.
+// Windows gives the tooltip a tool for each tab, with the tab's index as its id. Wine makes none,
+// and does not tell the tooltip of the mouse's moves.
 void UpdateTipTools(HWND tabs) {
     const Control tooltip{TabCtrl_GetToolTips(tabs)};
     const int tools = static_cast<int>(tooltip.Send(TTM_GETTOOLCOUNT));
     for (int tab = 0; tab < TabCtrl_GetItemCount(tabs); ++tab) {
         const TTTOOLINFOA tool{.cbSize = TTTOOLINFOA_V2_SIZE,
+                               .uFlags = TTF_SUBCLASS,
                                .hwnd = tabs,
                                .uId = static_cast<UINT_PTR>(tab),
                                .rect = TabRect(tab),
