@@ -8,6 +8,11 @@ namespace vurl {
 // Takes the radix from the number's prefix: "0x" 16, "0" 8, else 10.
 constexpr int kAutomaticRadix = 1;
 
+// What a hexadecimal number and its prefix are written with.
+constexpr bool IsHexDigitOrX(char c) {
+    return std::string_view{"0123456789abcdefxABCDEFX"}.find(c) != std::string_view::npos;
+}
+
 struct ParsedNumber {
     int value;      // 0 without digits; wraps around at 32 bits
     size_t length;  // the characters used

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "base/numbers.h"
 #include "base/text.h"
 #include "base/win/controls.h"
 #include "base/win/drawing.h"
@@ -50,10 +51,6 @@ LRESULT Group3dWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) 
         case WM_UPDATEUISTATE: return DefWindowProcA(window, message, wParam, lParam);
         default: return CallWindowProcA(buttonProcedure, window, message, wParam, lParam);
     }
-}
-
-constexpr bool IsHexCharacter(char c) {
-    return IsDigit(c) || (LowerCase(c) >= 'a' && LowerCase(c) <= 'f') || LowerCase(c) == 'x';
 }
 
 template <bool (*Accepts)(char)>
@@ -109,7 +106,7 @@ bool RegisterGroup3dClass() {
 }
 
 bool RegisterHexEditClass() {
-    return Register(editProcedure, "EDIT", "HEXEDIT", Guarded<FilteredEditWndProc<IsHexCharacter>>);
+    return Register(editProcedure, "EDIT", "HEXEDIT", Guarded<FilteredEditWndProc<IsHexDigitOrX>>);
 }
 
 bool RegisterNumEditClass() {

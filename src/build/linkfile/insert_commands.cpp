@@ -24,6 +24,10 @@ std::string InsertObjectFileNames() {
     return ObjectLines(names);
 }
 
+std::string InsertAllProjectObjects() {
+    return ObjectLines(ProjectObjectNames(CurrentProject()));
+}
+
 std::string SelectLibs() {
     const std::vector<LibraryModel>& models = Installed().libraries.models;
     return models.empty() ? "" : LibraryLines(ChooseLibraries(models));
@@ -54,9 +58,9 @@ std::optional<std::string> LinesToInsert(const EditRecord* edit, int id) {
     const ProjectRecord& project = CurrentProject();
     switch (id) {
         case IDM_LKF_FILE_NAME: return InsertObjectFileNames();
-        case IDM_LKF_ALL_FILES: return ObjectLines(ProjectObjectNames(project));
-        case IDM_LKF_PROJECT_FILES: return ObjectLines(ChooseObjects(ProjectObjectNames(project)));
-        case IDM_LKF_GROUPS: return GroupLines(project, ChooseGroups(ListGroupNames(project)));
+        case IDM_LKF_ALL_FILES: return InsertAllProjectObjects();
+        case IDM_LKF_PROJECT_FILES: return ObjectLines(SelectProjectFilesDialog(ProjectObjectNames(project)));
+        case IDM_LKF_GROUPS: return GroupLines(project, SelectGroupsDialog(ListGroupNames(project)));
         case IDM_LKF_COMPILER_LIBS: return SelectLibs();
         case IDM_LKF_DEFAULT_LIBS: return InsertDefaultLibs();
         case IDM_LKF_PROJECT_LIBS: return InsertProjectLibs();

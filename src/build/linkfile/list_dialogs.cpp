@@ -83,11 +83,11 @@ void ShowGroupObjects(const StringList& objects) {
     ListDialog{"GROUPSHOW", IDC_LKF_LIST, objects}.RunModal();
 }
 
-StringList ChooseObjects(const StringList& objects) {
+StringList SelectProjectFilesDialog(const StringList& objects) {
     return ListDialog{"LKFSELECT", IDC_LKF_LIST, objects}.Run();
 }
 
-StringList ChooseGroups(const StringList& groups) {
+StringList SelectGroupsDialog(const StringList& groups) {
     return ListDialog{"LKFGSELECT", IDC_LKF_LIST, groups}.Run();
 }
 

@@ -11,8 +11,8 @@ namespace vurl {
 
 void ShowGroupObjects(const StringList& objects);
 
-StringList ChooseObjects(const StringList& objects);
-StringList ChooseGroups(const StringList& groups);
+StringList SelectProjectFilesDialog(const StringList& objects);
+StringList SelectGroupsDialog(const StringList& groups);
 // Lines of one of the models, of which there must be at least one.
 StringList ChooseLibraries(const std::vector<LibraryModel>& models);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/numbers.h"
 #include "base/text.h"
 
 namespace vurl {
@@ -16,11 +17,6 @@ constexpr SegmentFunction kSegmentFunctions[] = {
     {SymbolKind::End, "end("},   {SymbolKind::PhysicalEnd, "pend("}, {SymbolKind::PhysicalStart, "pstart("},
     {SymbolKind::Size, "size("}, {SymbolKind::Start, "start("},
 };
-
-bool IsHexDigitOrX(char c) {
-    const char letter = LowerCase(c);
-    return IsDigit(c) || (letter >= 'a' && letter <= 'f') || letter == 'x';
-}
 
 bool IsNameCharacter(char c) {
     return !IsSpace(c) && c != ')';

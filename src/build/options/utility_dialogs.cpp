@@ -22,14 +22,15 @@ private:
 
     void OnInit() override {
         const Control command = Item(IDC_OPTION_TEXT);
-        const auto showOptionCommandLine = [this, command] { command.SetText(OptionCommandLine(Tool())); };
         command.LimitText(kLongestCommand);
-        showOptionCommandLine();
-        BindOptionRows(showOptionCommandLine);
+        ShowOptionCommandLine();
+        BindOptionRows([this] { ShowOptionCommandLine(); });
         On(kOptEditChanged, 0, [this, command] { Rows().SelectFrom(command.Text()); });
         OnStore([this, command] { step_.commandLine = command.Text(); });
         BindOutputFile(step_.outputFile, "Undefined OutputFile");
     }
+
+    void ShowOptionCommandLine() const { Item(IDC_OPTION_TEXT).SetText(OptionCommandLine(Tool())); }
 
     ObjInspectorStep& step_;
 };
