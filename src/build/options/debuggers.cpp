@@ -78,8 +78,13 @@ void StartDebugger(size_t slot) {
     }
     const std::string commandLine =
         ProgramOf(debugger) + DebuggerArguments(project, debugger.options, CompilerIncludeDir());
-    const ScopedDirectory directory{DirectoryPart(debugger.command)};
-    instance = StartDetachedProcess(commandLine);
+    SystemError error;
+    {
+        const ScopedDirectory directory{DirectoryPart(debugger.command)};
+        instance = StartDetachedProcess(commandLine);
+        error.code = GetLastError();
+    }
+    if (!instance) VurlMultError("Can't start the debugger ", debugger.command, '\n', error.Text());
 }
 
 void DebugFile(std::string_view path) {
