@@ -28,11 +28,9 @@ int MenuId(HMENU menu, std::span<const std::string> path) {
 
 void ChooseTarget(Ide& ide, const DialogWindow& dialog, const StringList& path) {
     dialog.Press(IDC_TARGET_SELECT);
-    const int id = MenuId(ide.Popup().Menu(), path);
-    // PopupWindow::Choose would wait for the end of the command that shows the dialog.
-    ide.Do([] { EndMenu(); });
-    ide.Do([&] { SendMessageA(dialog.Handle(), WM_COMMAND, id, 0); });
-    EXPECT_EQ(dialog.Item(IDC_TARGET_NAME).Text(), path.back());
+    const PopupWindow popup = ide.Popup();
+    popup.Choose(MenuId(popup.Menu(), path));
+    ide.WaitFor("the target's name", [&] { return dialog.Item(IDC_TARGET_NAME).Text() == path.back(); });
 }
 
 DialogWindow OpenTargetDialog(Ide& ide) {

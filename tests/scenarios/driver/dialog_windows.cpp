@@ -100,7 +100,7 @@ void DialogWindow::WaitUntilGone() const {
 
 namespace {
 
-HWND menuOwner;
+std::atomic<HWND> menuOwner;
 
 // Wine does not tell who owns a menu, but it tells the owner when the menu closes.
 LRESULT CALLBACK NoteMenuOwner(int code, WPARAM wParam, LPARAM lParam) {
@@ -123,18 +123,21 @@ bool PopupWindow::IsChecked(int id) const {
 void PopupWindow::Choose(int id) const {
     const bool enabled = IsEnabled(id);
 
+    menuOwner = nullptr;
     HHOOK hook = nullptr;
     ide_->Do([&] { hook = SetWindowsHookExA(WH_CALLWNDPROC, NoteMenuOwner, nullptr, GetCurrentThreadId()); });
     Dismiss();
+    ide_->WaitFor("the menu to close", [] { return menuOwner != nullptr; });
     UnhookWindowsHookEx(hook);
 
     if (!enabled) Fail(CatStrings("the popup's item ", id, " is gray or missing"));
-    ide_->BeginDoing([owner = menuOwner, id] { SendMessageA(owner, WM_COMMAND, id, 0); });
+    ide_->BeginDoing([owner = menuOwner.load(), id] { SendMessageA(owner, WM_COMMAND, id, 0); });
 }
 
 void PopupWindow::Dismiss() const {
-    ide_->BeginDoing([] { EndMenu(); });
-    ide_->Finish();
+    ide_->Do([] { EndMenu(); });
+    // Under a dialog, the command that shows the dialog goes on.
+    if (IsWindowEnabled(ide_->MainWindow())) ide_->Finish();
 }
 
 }  // namespace vurl::test
