@@ -71,8 +71,10 @@ private:
         Item(IDC_SEG_AFTER_NAME).Enable(after);
         for (const int id : kAddressFields) Item(id).Enable(!after || HasText(id));
         Item(IDC_SEG_FILL).Enable(HasText(IDC_SEG_MAX_SIZE) || HasText(IDC_SEG_FILL));
-        Item(HasText(IDC_SEG_BANK_SIZE) ? IDC_SEG_BANKS_ON : IDC_SEG_BANKS_OFF).Check(true);
-        Item(IDC_SEG_BANK_SIZE).Enable(HasText(IDC_SEG_BANK_SIZE));
+        const bool banked = HasText(IDC_SEG_BANK_SIZE);
+        Item(IDC_SEG_BANKS_ON).Check(banked);
+        Item(IDC_SEG_BANKS_OFF).Check(!banked);
+        Item(IDC_SEG_BANK_SIZE).Enable(banked);
         Item(IDC_SEG_RELOCATION).Show(segment_.input.empty() || AppTitle() == kRelocatingProduct);
     }
 

@@ -65,7 +65,9 @@ private:
     void BindBankSpecification() {
         const bool banked = LinkerBankSize() != 0;
         for (const int id : {IDC_LINK_BANK_GROUP, IDC_LINK_BANK_ON, IDC_LINK_BANK_OFF}) Item(id).Show(banked);
-        Item(linker_.bankSpecification && banked ? IDC_LINK_BANK_ON : IDC_LINK_BANK_OFF).Check(true);
+        const bool on = linker_.bankSpecification && banked;
+        Item(IDC_LINK_BANK_ON).Check(on);
+        Item(IDC_LINK_BANK_OFF).Check(!on);
         OnStore([this] { linker_.bankSpecification = Item(IDC_LINK_BANK_ON).IsChecked(); });
     }
 

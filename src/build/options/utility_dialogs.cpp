@@ -100,7 +100,8 @@ protected:
         box.Check(paging != Paging::None);
         const Paging shown = paging == Paging::None && preselect ? buttons[0].value : paging;
         for (const auto& [value, id] : buttons) {
-            Item(id).Check(value == shown);
+            // Unchecking them all would leave the group without a tab stop.
+            if (shown != Paging::None) Item(id).Check(value == shown);
             Follow(IDC_PAGING, [button = Item(id)](bool on) { button.Show(on); });
         }
         OnStore([this, box, &buttons, &paging] {

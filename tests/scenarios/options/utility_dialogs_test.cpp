@@ -101,6 +101,12 @@ TEST_F(Options, TheListerAndTheConvertersStoreTheirPaging) {
     Open(IDM_SETUP_QLABS, "QLABS Configuration").Click(IDC_PAGING).Close(IDC_SETTINGS_OK);
     ExpectSaved({{qlabs, "SPECIFICS", "YES"}, {qlabs, "Paging", "0"}});
     const DialogWindow lister = Open(IDM_SETUP_QLABS, "QLABS Configuration");
+    lister.Press(IDC_QLABS_BROWSE);
+    ide.Dialog("Select a Path").Close(IDOK);
+    const Control directory = lister.Item(IDC_QLABS_DIRECTORY);
+    ide.WaitFor("the project's directory",
+                [&] { return EqualsIgnoringCase(directory.Text(), CurrentDirectory()); });
+    lister.SetText(IDC_QLABS_DIRECTORY, "");
     lister.Click(IDC_PAGING)
         .Click(IDC_QLABS_PROMIC)
         .Click(IDC_QLABS_LIBRARIES)
