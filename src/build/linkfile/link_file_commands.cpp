@@ -26,10 +26,10 @@ std::string DefaultLinkFilePath() {
 }
 
 // False when the file's editor has changes that the user wants but that could not be saved.
-bool MayReload(std::string_view name) {
+bool MayReload(std::string_view name, bool (*save)(EditRecord&) = SaveEdit) {
     EditRecord* edit = FindEditWindow(name);
     return !edit || !edit->modified || !VurlQuestion("Load Link File", "Save Changes before Reloading ?") ||
-           SaveEdit(*edit);
+           save(*edit);
 }
 
 void ReloadAs(EditRecord& edit, EditMode mode) {
@@ -87,7 +87,8 @@ void OpenLinkFile() {
     const ProjectRecord& project = CurrentProject();
     if (project.HasAutomaticLinkFile()) {
         const std::string name = LowerCase(GetLinkFileName(project));
-        if (MayReload(name) && UpdateLinkFile(project)) ShowLinkFile(name, EditMode::ReadOnly);
+        // Changes that were saved under this name would be overwritten at once.
+        if (MayReload(name, SaveEditAs) && UpdateLinkFile(project)) ShowLinkFile(name, EditMode::ReadOnly);
     } else if (const std::string name = LowerCase(project.linker.commandFile); name.empty()) {
         OpenDefaultLinkFile();
     } else if (MayReload(name)) {
@@ -119,7 +120,8 @@ void MakeLinkFileAutomatic() {
 }
 
 void MakeLinkFileManual() {
-    if (CurrentProject().target) SetLinkFileAutomatic(CurrentProject(), false);
+    ProjectRecord& project = CurrentProject();
+    if (project.target && MayReload(GetLinkFileName(project))) SetLinkFileAutomatic(project, false);
 }
 
 void NewLinkFileFromChip() {

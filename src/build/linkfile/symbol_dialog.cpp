@@ -40,12 +40,22 @@ private:
     void OnInit() override {
         Item(IDC_SYM_NAME).SetText(symbol_.name);
         ShowKind(*std::ranges::find(kKindButtons, symbol_.kind, &KindButton::kind));
-        Item(button_->id).Check(true);
+        // Unchecking takes a button's tab stop away; tabbing onto one would count as a click.
+        for (const KindButton& button : kKindButtons) Item(button.id).Check(&button == button_);
         if (button_->choices) {
-            List(IDC_SYM_CHOICE).Select(List(IDC_SYM_CHOICE).Find(symbol_.value));
+            SelectValue();
         } else {
             Item(IDC_SYM_VALUE).SetText(symbol_.value);
         }
+    }
+
+    // The list's own search ignores case, and would take _Start for _start.
+    void SelectValue() const {
+        const ListControl list = List(IDC_SYM_CHOICE);
+        const StringList entries = list.Entries();
+        const auto same = std::ranges::find(entries, symbol_.value);
+        list.Select(same != entries.end() ? static_cast<int>(same - entries.begin())
+                                          : list.Find(symbol_.value));
     }
 
     void OnCommand(int id, int notification) override {

@@ -20,6 +20,11 @@ DialogWindow ClickHotSpot(Ide& ide, std::string_view keywordOn, std::string_view
     return ide.Dialog(caption);
 }
 
+// Tabbing onto a radio button reports a click, so only the checked one may be a stop.
+int NextTabStop(const DialogWindow& dialog, int id) {
+    return GetDlgCtrlID(GetNextDlgTabItem(dialog.Handle(), dialog.Item(id).Handle(), FALSE));
+}
+
 TEST(LinkFile, SegmentHotSpotRewritesItsLineAlone) {
     Ide ide;
     ide.Write("a.lkf",
@@ -35,6 +40,7 @@ TEST(LinkFile, SegmentHotSpotRewritesItsLineAlone) {
     DialogWindow dialog = ClickHotSpot(ide, "seg .text", "Segment Definition");
     EXPECT_EQ(dialog.Item(IDC_SEG_PHYSICAL).Text(), "0x8000");
     EXPECT_TRUE(dialog.Item(IDC_SEG_FILL).IsEnabled());
+    EXPECT_EQ(NextTabStop(dialog, IDC_SEG_DATA_SHIFT), IDC_SEG_BANKS_OFF);
     dialog.Close(IDC_LKF_OK);
     ClickHotSpot(ide, "seg .keep", "Segment Definition").Close(IDC_LKF_OK);
 
@@ -72,6 +78,7 @@ TEST(LinkFile, SymbolAndGroupHotSpots) {
 
     DialogWindow dialog = ClickHotSpot(ide, "def top", "Symbol Definition");
     EXPECT_TRUE(dialog.Item(IDC_SYM_END).IsChecked());
+    EXPECT_EQ(NextTabStop(dialog, IDC_SYM_NAME), IDC_SYM_END);
     dialog.SetText(IDC_SYM_NAME, "heap").Close(IDC_LKF_OK);
 
     dialog = ClickHotSpot(ide, "def base", "Symbol Definition");
@@ -87,6 +94,18 @@ TEST(LinkFile, SymbolAndGroupHotSpots) {
     ide.Finish();
     EXPECT_EQ(editors.Text(),
               "+seg .bss -n .bss\n+def heap=end(.bss)+2 # x=1\n+def base=@.text\n+inc \"Drivers.grp\"\n");
+}
+
+TEST(LinkFile, ASymbolIsNotTakenForOneOfAnotherCase) {
+    const std::string text = "+def _Go=1\n+def _go=2\n+def a=_Go\n+def b=_go\n";
+    Ide ide;
+    ide.Write("a.lkf", text);
+    ide.Start();
+    Editors{ide}.Open("a.lkf");
+    for (const char* line : {"def a", "def b"})
+        ClickHotSpot(ide, line, "Symbol Definition").Close(IDC_LKF_OK);
+    ide.Finish();
+    EXPECT_EQ(Editors{ide}.Text(), text);
 }
 
 TEST(LinkFile, ContextMenuInsertsAtTheCaret) {
@@ -132,6 +151,51 @@ TEST(LinkFile, ContextMenuInsertsAtTheCaret) {
               "+seg .text -n code\n+def sz=size(code)\n\"extra.o\"\n\"delay.o\"\n\"filter.o\"\n"
               "+inc \".Vurl_Groups\\Drivers.Serial.grp\"\t\t# Add Files From Group: Drivers.Serial\n"
               "libfl.n16\nlibis.n16\nlibm.n16\n# end");
+}
+
+TEST(LinkFile, InsertsTheLibrariesOfASingleModelAndOfTheProject) {
+    Ide ide;
+    const std::string project = ide.CopySample();
+    ASSERT_TRUE(
+        UpdateProfile(ide.InstallPath("tools.ini"), [](Profile& tools) { tools.Write("Libs", "2", ""); }));
+    ide.Write(project, ide.Read(project) + "[Libraries]\r\n1=my libs\\maths.n16\r\n");
+    ide.Write("a.lkf", "");
+    ide.Start(project);
+    const Editors editors{ide};
+    editors.Open("a.lkf");
+
+    ide.Begin(IDM_LKF_COMPILER_LIBS);
+    const DialogWindow dialog = ide.Dialog("Select Libs");
+    EXPECT_FALSE(GetDlgItem(dialog.Handle(), IDC_LIB_MODEL));
+    dialog.Select(IDC_LIB_LIST, 2).Select(IDC_LIB_LIST, 0).Close(IDC_LKF_OK);
+    ide.Run(IDM_LKF_PROJECT_LIBS);
+    EXPECT_EQ(editors.Text(), "libfs.n16\nlibm.n16\n\"my libs\\maths.n16\"\n");
+}
+
+TEST(LinkFile, ChangesToTheAutomaticFileAreNotDroppedUnasked) {
+    Ide ide;
+    ide.Start(ide.CopySample());
+    const Editors editors{ide};
+    const auto change = [&] {
+        ide.Begin(IDM_OPEN);
+        ide.ChooseFile("Open File", ide.Path("thermostat.lkf"));
+        ide.Finish();
+        editors.Type("# mine");
+    };
+    change();
+    ide.Begin(IDM_EDIT_LINK_FILE);
+    ide.Answer("Save Changes before Reloading ?", IDYES);
+    ide.ChooseFile("Save File As", ide.Path("own.lkf"));
+    ide.Finish();
+    EXPECT_THAT(ide.Read("own.lkf"), HasSubstr("# mine"));
+    EXPECT_EQ(editors.ActiveTab(), "thermostat.lkf (read only)");
+
+    ide.Run(IDM_CLOSE);
+    change();
+    Tree{ide, ProjectView::Tools}.Choose({"Linker*"}, IDT_COMMAND_FILE_MANUAL);
+    ide.Answer("Save Changes before Reloading ?", IDYES);
+    ide.Finish();
+    EXPECT_THAT(ide.Read("thermostat.lkf"), HasSubstr("# mine"));
 }
 
 TEST(LinkFile, SwitchesBetweenAutomaticAndManual) {
