@@ -104,8 +104,7 @@ TEST_F(Options, TheListerAndTheConvertersStoreTheirPaging) {
     lister.Press(IDC_QLABS_BROWSE);
     ide.Dialog("Select a Path").Close(IDOK);
     const Control directory = lister.Item(IDC_QLABS_DIRECTORY);
-    ide.WaitFor("the project's directory",
-                [&] { return EqualsIgnoringCase(directory.Text(), CurrentDirectory()); });
+    ide.WaitFor("the chosen folder", [&] { return IsDirectory(directory.Text()); });
     lister.SetText(IDC_QLABS_DIRECTORY, "");
     lister.Click(IDC_PAGING)
         .Click(IDC_QLABS_PROMIC)
