@@ -96,7 +96,8 @@ private:
 
 }  // namespace
 
-std::optional<SymbolDefinition> AskSymbol(std::string_view linkFile, std::optional<SymbolDefinition> symbol) {
+std::optional<SymbolDefinition> AskSymbol(std::string_view linkFile,
+                                          const std::optional<SymbolDefinition>& symbol) {
     SymbolDialog dialog{linkFile, symbol};
     if (!dialog.RunModal()) return std::nullopt;
     return dialog.Result();

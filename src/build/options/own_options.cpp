@@ -24,7 +24,7 @@ ToolDefinition* SheetToolOf(const ProjectFile& file) {
 }
 
 OptionSheetResult OptionsToKeep(const ProjectFile& file, const ToolDefinition& tool,
-                                OptionSheetResult result) {
+                                const OptionSheetResult& result) {
     // Otherwise it keeps both texts: a file's own command line is never run with its tool's flags.
     const bool inherited =
         result == OptionSheetResult{tool.optionString, tool.userFlags} && !GroupOverrides(file, tool);

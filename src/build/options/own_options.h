@@ -22,6 +22,6 @@ ToolDefinition* SheetToolOf(const ProjectFile& file);
 // What a file keeps of its sheet's result. A C file keeps nothing when it would be built that way
 // anyhow, and so goes on following the project's options.
 OptionSheetResult OptionsToKeep(const ProjectFile& file, const ToolDefinition& tool,
-                                OptionSheetResult result);
+                                const OptionSheetResult& result);
 
 }  // namespace vurl
