@@ -1,5 +1,8 @@
 #include "project/browser/tree_images.h"
 
+#include <algorithm>
+#include <string_view>
+
 #include "base/win/handles.h"
 #include "base/win/window.h"
 #include "frame/host.h"
@@ -14,11 +17,17 @@ constexpr SIZE kImageSize{18, 15};
 
 UniqueImageList treeImageList;
 
+// A missing bitmap is named with a blank after it, except for these five.
+bool ComplaintEndsInBlank(std::string_view name) {
+    constexpr std::string_view kWithout[] = {"SBOOKMAP", "ODBOOKMAP", "CTBOXMAP", "OTBOXMAP", "OPTIONMAP"};
+    return std::ranges::find(kWithout, name) == std::end(kWithout);
+}
+
 // The bitmaps are on a white ground, which has to be the trees' own.
 void AddBitmap(int index, const char* name) {
     const UniqueBitmap bitmap{
         static_cast<HBITMAP>(LoadImageA(AppInstance(), name, IMAGE_BITMAP, 0, 0, LR_LOADTRANSPARENT))};
-    if (!bitmap) return VurlMultError("CANT LOAD ", name, ' ');
+    if (!bitmap) return VurlMultError("CANT LOAD ", name, ComplaintEndsInBlank(name) ? " " : "");
     ImageList_Replace(treeImageList.get(), index, bitmap.get(), nullptr);
 }
 

@@ -1,7 +1,9 @@
 #include "project/model/includes.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "base/text.h"
 
@@ -37,18 +39,39 @@ public:
     DependencyWriter(std::string& text, const Disk& disk, IncludeSyntax syntax)
         : text_(text), disk_(disk), syntax_(syntax) {}
 
-    void WriteIncludesOf(const std::string& path) {
-        constexpr size_t kFirstDepth = 2;
-        for (const Include& include : IncludesOf(path)) {
-            text_.append(kFirstDepth + above_.size(), '\t').append(include.name).append("\n");
-            if (std::ranges::find(above_, include.name) != above_.end()) continue;
-            above_.push_back(include.name);
-            WriteIncludesOf(include.name);
-            above_.pop_back();
+    // Headers that include each other in many ways give more paths than anyone could read, and
+    // than the disk could hold: past this many lines a source shows the includes of each header once.
+    void WriteTreeOf(const std::string& path) {
+        constexpr size_t kMostLinesOfOneSource = 10'000;
+        std::string tree;
+        budget_ = kMostLinesOfOneSource;
+        if (!WriteIncludesOf(path, tree)) {
+            tree.clear();
+            above_.clear();
+            budget_ = SIZE_MAX;
+            expanded_.emplace();
+            WriteIncludesOf(path, tree);
+            expanded_.reset();
         }
+        text_ += tree;
     }
 
 private:
+    // False when the tree has grown beyond its budget.
+    bool WriteIncludesOf(const std::string& path, std::string& tree) {
+        constexpr size_t kFirstDepth = 2;
+        for (const Include& include : IncludesOf(path)) {
+            if (budget_-- == 0) return false;
+            tree.append(kFirstDepth + above_.size(), '\t').append(include.name).append("\n");
+            if (std::ranges::find(above_, include.name) != above_.end()) continue;
+            if (expanded_ && !expanded_->insert(include.name).second) continue;
+            above_.push_back(include.name);
+            if (!WriteIncludesOf(include.name, tree)) return false;
+            above_.pop_back();
+        }
+        return true;
+    }
+
     const std::vector<Include>& IncludesOf(const std::string& path) {
         const auto [entry, isNew] = read_.try_emplace(path);
         if (isNew) entry->second = ReadIncludes(disk_, path, syntax_);
@@ -60,6 +83,8 @@ private:
     IncludeSyntax syntax_;
     std::unordered_map<std::string, std::vector<Include>> read_;
     std::vector<std::string_view> above_;
+    size_t budget_ = 0;
+    std::optional<std::unordered_set<std::string_view>> expanded_;  // while each is shown once
 };
 
 }  // namespace
@@ -94,7 +119,7 @@ std::string DependencyFileText(const ProjectRecord& project, const Disk& disk) {
     for (const ProjectFile* file : AllFiles(project)) {
         text += CatStrings('\n', file->path, '\n');
         if (const auto syntax = IncludeSyntaxOf(file->path))
-            (syntax == IncludeSyntax::C ? c : assembler).WriteIncludesOf(file->path);
+            (syntax == IncludeSyntax::C ? c : assembler).WriteTreeOf(file->path);
     }
     return text;
 }

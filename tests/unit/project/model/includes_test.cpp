@@ -49,5 +49,37 @@ TEST(Includes, TheDependencyFileListsGroupsFirstAndStopsAtCycles) {
               "\na.c\n\t\tx.h\n\t\t\ty.h\n\t\t\t\tx.h\n\t\tmissing.h\n\t\ty.h\n\t\t\tx.h\n\t\t\t\ty.h\n");
 }
 
+// Eight headers that include one another would give each source over a hundred thousand lines.
+TEST(Includes, TheDependencyFileShowsEachHeaderOnceWhereThePathsWouldNotEnd) {
+    InstallSampleTools();
+    ProjectRecord project;
+    InsertProjectFile(project, nullptr, "a.c");
+    InsertProjectFile(project, nullptr, "b.c");
+    FakeDisk disk;
+    constexpr int kHeaders = 8;
+    std::string all;
+    for (int header = 0; header < kHeaders; ++header) all += CatStrings("#include \"h", header, ".h\"\n");
+    for (int header = 0; header < kHeaders; ++header) disk.Add(CatStrings('h', header, ".h"), all);
+    disk.Add("a.c", "#include \"h0.h\"");
+    disk.Add("b.c", "#include \"h7.h\"\n#include \"h7.h\"");
+
+    const std::string text = DependencyFileText(project, disk);
+    EXPECT_LT(SplitLines(text).size(), 200u);
+    // A header is shown with its includes once for each source; after that it stands alone.
+    const auto timesExpanded = [](std::string_view tree, std::string_view header) {
+        const auto rows = SplitLines(tree);
+        int times = 0;
+        for (size_t row = 0; row + 1 < rows.size(); ++row) {
+            times += NonBlank(rows[row]) == header && rows[row + 1].size() > rows[row].size();
+        }
+        return times;
+    };
+    const std::string_view treeOfB = std::string_view{text}.substr(text.find("\nb.c\n"));
+    for (int header = 0; header < kHeaders; ++header) {
+        EXPECT_EQ(timesExpanded(treeOfB, CatStrings('h', header, ".h")), 1) << header;
+    }
+    EXPECT_THAT(text, testing::StartsWith("\na.c\n\t\th0.h\n\t\t\th0.h\n\t\t\th1.h\n\t\t\t\th0.h\n"));
+}
+
 }  // namespace
 }  // namespace vurl

@@ -389,6 +389,20 @@ TEST_F(ProjectFileFormat, AnEmptyProjectHasOnlyTheFixedSections) {
     EXPECT_FALSE(Profile{text}.Find("Project", "Directory"));
 }
 
+TEST_F(ProjectFileFormat, EveryStartupKindHasAName) {
+    const std::pair<StartupKind, const char*> cases[] = {{StartupKind::None, "????"},
+                                                         {StartupKind::Standard, "Std"},
+                                                         {StartupKind::DataInitialization, "Init"},
+                                                         {StartupKind::UserDefined, "Custom"}};
+    for (const auto& [kind, name] : cases) {
+        ProjectRecord project;
+        project.target = TargetChoice{.name = "CHIP1", .startup = kind};
+        const Profile written{Written(project)};
+        EXPECT_EQ(written.Read("Target", "Startup"), name);
+        EXPECT_EQ(ReadTarget(written)->startup, kind) << name;
+    }
+}
+
 TEST_F(ProjectFileFormat, MissingKeysHaveDefaults) {
     DefaultProject().debuggers[0].command = "default.exe";
     CompilerList()[0].optionString = "cc -kept";
