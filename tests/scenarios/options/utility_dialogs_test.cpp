@@ -64,6 +64,13 @@ TEST_F(Options, TheInspectorAndTheExaminerTurnRowsIntoCommands) {
     qobj.Type(IDC_OPTION_TEXT, " -s");
     ClickOption(ide, qobj, "Show the header");
     EXPECT_EQ(qobj.Item(IDC_OPTION_TEXT).Text(), "qobj -h -s");
+    const Control rows = qobj.Item(IDC_OPTION_LIST);
+    const std::pair<WPARAM, const char*> keys[] = {
+        {VK_DOWN, "qobj -h -n -s"}, {VK_DOWN, "qobj -h -n -r -s"}, {VK_UP, "qobj -h -r -s"}};
+    for (const auto& [key, expected] : keys) {
+        ide.Do([rows, key] { rows.Send(WM_KEYDOWN, key); });
+        EXPECT_EQ(qobj.Item(IDC_OPTION_TEXT).Text(), expected) << "a row that the keys reach toggles";
+    }
     ExpectRefusal(qobj.Type(IDC_OPTION_TEXT, " -own").Click(IDC_OUTPUT_CHECK), "Undefined OutputFile");
     qobj.Type(IDC_OUTPUT_FILE, "info.txt").Close(IDC_SETTINGS_OK);
 
@@ -84,7 +91,7 @@ TEST_F(Options, TheInspectorAndTheExaminerTurnRowsIntoCommands) {
     qprd.Click(IDC_OUTPUT_CHECK).Close(IDC_SETTINGS_OK);
     Open(IDM_SETUP_QPRD, "QPRD Configuration").Close(IDC_SETTINGS_OK);
 
-    ExpectSaved({{"Builder.Qobj", "Cmd", "qobj -h -s -own"},
+    ExpectSaved({{"Builder.Qobj", "Cmd", "qobj -h -r -s -own"},
                  {"Builder.Qobj", "OutputFile", "info.txt"},
                  {"Builder.Qprd", "Cmd", "qprd -a"},
                  {"Builder.Qprd", "FILE0", "src\\main.c"},
