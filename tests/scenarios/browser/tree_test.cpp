@@ -162,6 +162,7 @@ TEST(Trees, AFileIsDraggedBetweenGroupsAtAnyDepth) {
     files.Drag(kMain, kSources);
     files.Drag(kUart, kSerial);
     files.Drag(kUart, {"Header Files"});
+    files.Drag(kMain, kSerial, WM_RBUTTONDOWN);
     files.Drag(kSerial, {"Source Files", "Control"});
     ide.Answer("!PANIC DRAG SOURCE");
     ide.Finish();
