@@ -3,13 +3,16 @@
 #include <algorithm>
 
 #include "base/paths.h"
+#include "project/model/group_names.h"
 
 namespace vurl {
 
 std::string GroupFileName(const ProjectGroup& group) {
     std::string name = "grp";
-    for (const ProjectGroup* step = &group; step; step = step->parent)
-        name = CatStrings(step->name, '.', name);
+    const ProjectGroup* step = &group;
+    for (; step->parent; step = step->parent) name = CatStrings(step->name, '.', name);
+    // The top-level group's name begins the file's name, which must not be taken for a device.
+    name = CatStrings(step->name, IsDeviceName(Trim(step->name)) ? "_." : ".", name);
     // A project file can hold names that the user could not have typed.
     std::ranges::replace_if(
         name,

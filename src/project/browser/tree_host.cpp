@@ -142,15 +142,21 @@ LRESULT OnTreeNotice(const NMHDR& notice) {
     return 0;
 }
 
-void OnMouse(HWND tree, UINT message, WPARAM wParam, LPARAM lParam) {
+// False for a click that only ended a drag, which the control is not to see.
+bool OnMouse(HWND tree, UINT message, WPARAM wParam, LPARAM lParam) {
     treeMousePosition = MousePoint(lParam);
     if (!IsDragging()) {
         RelayProjectTips(tree, message, wParam, lParam);
     } else if (message == WM_MOUSEMOVE) {
         TreeDragMove(treeMousePosition);
-    } else {
+    } else if (message == WM_LBUTTONUP) {
         TreeEndDrag(treeMousePosition);
+    } else {
+        // Another button drops nothing where the mouse happens to be.
+        CancelTreeDrag();
+        return false;
     }
+    return true;
 }
 
 LRESULT ProjectTreeWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -160,7 +166,9 @@ LRESULT ProjectTreeWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lPar
         case WM_LBUTTONDOWN:
         case WM_LBUTTONUP:
         case WM_RBUTTONDOWN:
-        case WM_RBUTTONUP: OnMouse(window, message, wParam, lParam); break;
+        case WM_RBUTTONUP:
+            if (!OnMouse(window, message, wParam, lParam)) return 0;
+            break;
         case WM_CAPTURECHANGED:
         case WM_DESTROY: CancelTreeDrag(); break;
         case WM_KEYDOWN:

@@ -9,14 +9,6 @@ namespace {
 
 constexpr std::string_view kIllegalName = "Illegal Name for File Group";
 
-// Windows takes these for devices, whatever follows the first point of a file's name.
-bool IsDeviceName(std::string_view name) {
-    const std::string lower = LowerCase(name);
-    const bool numbered = lower.size() == 4 && lower[3] >= '1' && lower[3] <= '9';
-    return lower == "con" || lower == "prn" || lower == "aux" || lower == "nul" ||
-           (numbered && (lower.starts_with("com") || lower.starts_with("lpt")));
-}
-
 // The name becomes a part of the project file's sections and keys, and of the group file's name.
 bool CanBeStored(std::string_view name) {
     return name.find_first_of("[]=/*?\"<>|") == name.npos && !name.starts_with(';') && !name.ends_with(' ') &&
@@ -67,6 +59,13 @@ bool Collides(const ProjectRecord& project, const NamesAfterRenaming& names) {
 }
 
 }  // namespace
+
+bool IsDeviceName(std::string_view name) {
+    const std::string lower = LowerCase(name);
+    const bool numbered = lower.size() == 4 && lower[3] >= '1' && lower[3] <= '9';
+    return lower == "con" || lower == "prn" || lower == "aux" || lower == "nul" ||
+           (numbered && (lower.starts_with("com") || lower.starts_with("lpt")));
+}
 
 std::optional<std::string_view> GroupNameComplaint(const ProjectRecord& project, const ProjectGroup& group,
                                                    std::string_view name) {

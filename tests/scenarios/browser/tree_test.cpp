@@ -2,7 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include <cstring>
+
 #include "base/win/files.h"
+#include "base/win/window.h"
 #include "resources/directories.h"
 #include "resources/list_dialogs.h"
 #include "resources/options.h"
@@ -159,6 +162,7 @@ TEST(Trees, AFileIsDraggedBetweenGroupsAtAnyDepth) {
     files.Drag(kMain, kSources);
     files.Drag(kUart, kSerial);
     files.Drag(kUart, {"Header Files"});
+    files.Drag(kMain, kSerial, WM_RBUTTONDOWN);
     files.Drag(kSerial, {"Source Files", "Control"});
     ide.Answer("!PANIC DRAG SOURCE");
     ide.Finish();
@@ -177,6 +181,56 @@ TEST(Trees, AFileIsDraggedBetweenGroupsAtAnyDepth) {
     // Each object must reach the linker once.
     ide.Run(IDM_MAKE);
     EXPECT_EQ(ide.Status(StatusPart::Errors), "No Errors");
+}
+
+// The text of the tip that the mouse over the item would bring up, or nothing.
+std::string TipAt(Ide& ide, const Tree& tree, const ItemPath& path) {
+    const HWND window = tree.Handle();
+    const HTREEITEM item = tree.Item(path);
+    char text[INFOTIPSIZE] = "";
+    ide.Do([&] {
+        RECT line{};
+        std::memcpy(&line, &item, sizeof item);
+        SendPointer(window, TVM_GETITEMRECT, TRUE, &line);
+        const POINT point{line.left + 2, line.top + Height(line) / 2};
+        SendMessageA(window, WM_MOUSEMOVE, 0, MAKELPARAM(point.x, point.y));
+        std::vector<HWND> windows;
+        EnumThreadWindows(
+            GetCurrentThreadId(),
+            [](HWND found, LPARAM list) {
+                reinterpret_cast<std::vector<HWND>*>(list)->push_back(found);
+                return TRUE;
+            },
+            reinterpret_cast<LPARAM>(&windows));
+        for (const HWND tip : windows) {
+            if (WindowClassName(tip) != TOOLTIPS_CLASSA) continue;
+            TTHITTESTINFOA hit{.hwnd = window, .pt = point, .ti = {.cbSize = TTTOOLINFOA_V1_SIZE}};
+            if (!SendPointer(tip, TTM_HITTESTA, 0, &hit)) continue;
+            hit.ti.lpszText = text;
+            SendPointer(tip, TTM_GETTEXTA, sizeof text, &hit.ti);
+        }
+    });
+    return text;
+}
+
+TEST(Trees, TheProjectsOwnItemsHaveTips) {
+    Ide ide;
+    ide.Start(ide.CopySample());
+    const Tree files{ide};
+
+    ide.Run(IDM_TREE_TIPS);
+    EXPECT_EQ(TipAt(ide, files, kSources), "");
+    ide.Run(IDM_TREE_TIPS);
+    const std::pair<ItemPath, const char*> tips[] = {
+        {kSources, "The Project Source Files"},
+        {{"Header Files"}, "The Project Header Files"},
+        {{"N16G32*"}, "The Target/Derivative"},
+        {{"Object Search Paths:*"}, "Additionnal Paths for Object files"},
+        {kMain, ""},
+        {{}, "The Project Name"},
+    };
+    for (const auto& [path, tip] : tips) EXPECT_EQ(TipAt(ide, files, path), tip) << Join(path, "/");
+    EXPECT_EQ(TipAt(ide, Tree{ide, ProjectView::Tools}, {}), "The Project Tools");
 }
 
 TEST(Trees, TheProjectDirectoryFollowsTheDisk) {

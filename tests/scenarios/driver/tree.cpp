@@ -198,16 +198,16 @@ void Tree::PressKey(const ItemPath& path, int key) const {
 }
 
 // The control watches the real mouse to see a drag begin; here it is announced in the control's name.
-void Tree::Drag(const ItemPath& from, const ItemPath& to) const {
+void Tree::Drag(const ItemPath& from, const ItemPath& to, UINT end) const {
     const POINT start = MousePoint(Reveal(from));
-    ide_->BeginDoing([tree = Handle(), source = Item(from), target = Item(to), start] {
+    ide_->BeginDoing([tree = Handle(), source = Item(from), target = Item(to), start, end] {
         const NMTREEVIEWA notice{.hdr = {tree, IDC_PROJECT_TREE, TVN_BEGINDRAGA},
                                  .itemNew = Describe(tree, source),
                                  .ptDrag = start};
         SendPointer(GetParent(tree), WM_NOTIFY, IDC_PROJECT_TREE, &notice);
         SendPointer(tree, TVM_ENSUREVISIBLE, 0, target);
         SendMessageA(tree, WM_MOUSEMOVE, MK_LBUTTON, MiddleOf(tree, target));
-        SendMessageA(tree, WM_LBUTTONUP, 0, MiddleOf(tree, target));
+        SendMessageA(tree, end, 0, MiddleOf(tree, target));
     });
 }
 

@@ -50,7 +50,8 @@ public:
     PopupWindow Popup(const ItemPath& path) const;
     void Choose(const ItemPath& path, int command) const;
     void PressKey(const ItemPath& path, int key) const;
-    void Drag(const ItemPath& from, const ItemPath& to) const;
+    // Ends with the left button released over the target, or with another mouse message there.
+    void Drag(const ItemPath& from, const ItemPath& to, UINT end = WM_LBUTTONUP) const;
     // As from the Explorer.
     void Drop(const StringList& fullPaths) const;
 

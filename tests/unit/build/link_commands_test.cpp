@@ -75,6 +75,11 @@ TEST_F(LinkCommands, AGroupFileNamesItsObjectsAndThenItsSubGroups) {
     InsertProjectFile(project, &group, "src\\a.c").excluded = true;
 
     EXPECT_EQ(GroupFileName(top), ".Vurl_Groups\\Top.grp");
+    // A project file may hold names of devices, which Windows would write to in place of a file.
+    const ProjectGroup& device = InsertGroupSorted(project, nullptr, "Nul");
+    EXPECT_EQ(GroupFileName(device), ".Vurl_Groups\\Nul_.grp");
+    EXPECT_EQ(GroupFileName(InsertGroupSorted(project, &InsertGroupSorted(project, nullptr, "com1 "), "Aux")),
+              ".Vurl_Groups\\com1 _.Aux.grp");
     EXPECT_EQ(GroupFileText(group, "demo", "now"),
               "#\tGroup File Created by VURL \n#\tProject: demo\n#\tnow\n#\n"
               "\"src\\a.o\"\n"
