@@ -143,4 +143,8 @@ std::string QuotedIfBlank(std::string_view path) {
     return Contains(path, " ") && !Contains(path, "\"") ? Quoted(path) : std::string{path};
 }
 
+std::string ExplorerCommand(std::string_view folder) {
+    return CatStrings("explorer ", Contains(folder, ",") ? Quoted(folder) : QuotedIfBlank(folder));
+}
+
 }  // namespace vurl

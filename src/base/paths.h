@@ -51,5 +51,7 @@ std::string IncludeSearchList(char delimiter, std::string_view includePath,
 std::string Quoted(std::string_view text);
 // Quoted only when it holds a blank and no quotes of its own.
 std::string QuotedIfBlank(std::string_view path);
+// The command that opens a folder in the shell, which takes a comma to start its next argument.
+std::string ExplorerCommand(std::string_view folder);
 
 }  // namespace vurl

@@ -111,8 +111,7 @@ std::optional<Process> StartDetachedProcess(std::string_view commandLine) {
 
 void ExploreFolder(std::string_view folder) {
     const std::string path = IsAbsolutePath(folder) ? std::string{folder} : FullPath(folder);
-    // The shell takes a comma to start its next argument.
-    StartDetachedProcess("explorer " + (Contains(path, ",") ? Quoted(path) : QuotedIfBlank(path)));
+    StartDetachedProcess(ExplorerCommand(path));
 }
 
 std::string SystemError::Text() const {

@@ -106,6 +106,48 @@ TEST(Editing, TypingIndentsAndShowsCallTips) {
     EXPECT_THAT(editors.Text(), testing::EndsWith("))q"));
 }
 
+TEST(Editing, HoveringShowsALibraryPrototypeInCAndListingsOnly) {
+    const struct {
+        const char* file;
+        bool shown;
+    } cases[] = {{"a.c", true}, {"a.h", true}, {"a.ls", true}, {"a.s", false}, {"a.txt", false}};
+    Ide ide;
+    ide.Start();
+    const Editors editors{ide};
+    const auto notify = [&](int code, Sci_Position position) {
+        ide.Do([code, position, window = editors.Window(), control = editors.Scintilla()] {
+            SCNotification notification{.nmhdr = {control.Handle(), 0, static_cast<UINT>(code)}};
+            notification.position = position;
+            SendPointer(window, WM_NOTIFY, 0, &notification);
+        });
+    };
+    for (const auto& [file, shown] : cases) {
+        ide.Write(file, " x = strcpy(d, s);");
+        editors.Open(file);
+        const Control control = editors.Scintilla();
+        notify(SCN_DWELLSTART, 8);
+        EXPECT_EQ(control.Send(SCI_CALLTIPACTIVE) != 0, shown) << file;
+        notify(SCN_DWELLEND, 8);
+        EXPECT_FALSE(control.Send(SCI_CALLTIPACTIVE)) << file;
+    }
+}
+
+TEST(Editing, ACurlyBraceBesideTheCaretLightsItsIndentGuide) {
+    Ide ide;
+    const Editors editors = StartWith(ide, "f()\r\n{\r\n    if (x) {\r\n    }\r\n}");
+    const Control control = editors.Scintilla();
+    const auto guideAfter = [&](std::string_view text, LRESULT wanted) {
+        const auto end = static_cast<int>(editors.Text().find(text) + text.size());
+        editors.Select(end, end);
+        ide.WaitFor(CatStrings("the guide after ", text),
+                    [&] { return control.Send(SCI_GETHIGHLIGHTGUIDE) == wanted; });
+    };
+    guideAfter("    }", 4);
+    guideAfter("(x", 0);
+    guideAfter("(x) {", 11);
+    guideAfter("(x)", 0);
+}
+
 TEST(Editing, AltDoubleClickSelectsAWordAndOpensItsHelp) {
     const struct {
         const char* file;

@@ -50,6 +50,15 @@ TEST(Paths, BecomeRelativeWhereTheyCan) {
     EXPECT_EQ(RelativeFilePath("", R"(c:\a.c)"), R"(c:\a.c)");
 }
 
+TEST(Paths, ReachTheShellAsOneArgument) {
+    for (const auto& [folder, command] : Cases{{R"(c:\prj)", R"(explorer c:\prj)"},
+                                               {R"(c:\my prj)", R"(explorer "c:\my prj")"},
+                                               {R"(c:\a,b)", R"(explorer "c:\a,b")"},
+                                               {R"(c:\a, b)", R"(explorer "c:\a, b")"}}) {
+        EXPECT_EQ(ExplorerCommand(folder), command);
+    }
+}
+
 TEST(Paths, AreSearchedForIncludes) {
     const auto candidates = [](char delimiter, const char* includePath) {
         return PathsInList("x.h", IncludeSearchList(delimiter, includePath, R"(c:\h)"));
