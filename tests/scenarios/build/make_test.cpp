@@ -135,6 +135,27 @@ TEST(Make, CancelEndsASilentDriverAndKeepsWhatWasCompiled) {
     EXPECT_EQ(ide.Status(StatusPart::Errors), "Stopped");
 }
 
+TEST(Make, ACancelledCompileFileLeavesTheFileMarked) {
+    Ide ide;
+    const std::string project = WriteSmallProject(ide, "[N16 C Compiler]\nCmd=trouble hang\n");
+    ide.Write("main.o", "");
+    ide.Start(project);
+    const Tree files{ide};
+    const ItemPath main{"Source Files", "main.c"};
+    ASSERT_EQ(StateOf(ide, "main.c"), TreeItemKind::File);
+
+    files.Choose(main, IDT_MARK);
+    ide.Finish();
+    files.Choose(main, IDT_COMPILE);
+    CancelHangingTool(ide, "Status", "Command Aborted");
+    EXPECT_EQ(ide.Status(StatusPart::Errors), "Stopped");
+
+    ide.Begin(IDM_MAKE);
+    CancelHangingTool(ide, "Make", "BUILD Aborted");
+    EXPECT_EQ(ScriptPrograms(ide), StringList{"trouble"});
+    EXPECT_EQ(StateOf(ide, "main.c"), TreeItemKind::MarkedFile);
+}
+
 TEST(Make, AnOldObjectBesideItsSourceDoesNotHideTheNewOne) {
     Ide ide;
     ide.Write("obj\\start.s", "");
