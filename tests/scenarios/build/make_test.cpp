@@ -251,6 +251,25 @@ TEST(Make, AGeneratedFileThatCannotBeWrittenStopsTheBuild) {
     EXPECT_TRUE(ide.Exists("small.n16"));
 }
 
+TEST(Make, ALinkerInputThatCannotBeWrittenStopsTheBuild) {
+    Ide ide;
+    ide.Start(ide.CopySample());
+    // The object list is written before anything is compiled, the link file just before the link.
+    const struct {
+        const char* file;
+        size_t commands;
+    } cases[] = {{"thermostat.obl", 0}, {"thermostat.lkf", 6}};
+    for (const auto& [file, commands] : cases) {
+        ASSERT_TRUE(RemoveFile(ide.Path(file)) && MakeDirectoryPath(ide.Path(file)));
+        ide.Begin(IDM_REBUILD_ALL);
+        ide.Answer(CatStrings("Can't write ", file));
+        ide.Finish();
+        EXPECT_EQ(ScriptCommands(ide).size(), commands) << file;
+        EXPECT_FALSE(ide.Exists("thermostat.n16")) << file;
+        RemoveDirectoryA(ide.Path(file).c_str());
+    }
+}
+
 TEST(Make, CompileFileAndTheLinkCommandRunByThemselves) {
     Ide ide;
     ide.Start(WriteSmallProject(ide));
@@ -289,6 +308,15 @@ TEST(Make, ALibraryIsBuiltByTheLibrarian) {
     ide.Answer("Librarian Failed !!!!!! ");
     ide.Finish();
     EXPECT_EQ(Editors{ide}.ActiveTab(), "Librarion Errors (read only)");
+
+    RemoveDirectoryA(ide.Path("small.lib").c_str());
+    const std::string list = ide.Path(".Vurl_Temp\\filelist.dat");
+    ASSERT_TRUE(RemoveFile(list) && MakeDirectoryPath(list));
+    ide.Begin(IDM_MAKE);
+    ide.Answer("Can't Access File: .Vurl_Temp\\filelist.dat");
+    ide.Finish();
+    EXPECT_EQ(ScriptCommands(ide), StringList{});
+    EXPECT_FALSE(ide.Exists("small.lib"));
 }
 
 }  // namespace
