@@ -294,6 +294,31 @@ TEST(Make, CompileFileAndTheLinkCommandRunByThemselves) {
     EXPECT_EQ(ide.Status(StatusPart::Errors), "Stopped");
 }
 
+TEST(Make, WithoutAProjectNothingIsCompiledAndTheLinkerLacksItsCommandFile) {
+    Ide ide;
+    ide.Write("main.c", "");
+    ide.Start();
+    ide.Begin(IDM_MAKE);
+    ide.Answer("Can't Access File: .Vurl_Temp\\VURLBLD.BAT in Project directory. ");
+    ide.Finish();
+
+    ASSERT_TRUE(MakeDirectoryPath(ide.Path(".Vurl_Temp")));
+    ide.Begin(IDM_BUILD);
+    ide.Answer("Missing Command file for Linker ");
+    ide.Finish();
+    EXPECT_EQ(ScriptCommands(ide), StringList{});
+    EXPECT_EQ(ide.Status(StatusPart::Errors), "Stopped");
+
+    ide.Begin(IDM_LINK);
+    ide.Answer("Missing Command file for Linker  Skip ?? ", IDNO);
+    ide.Finish();
+    EXPECT_EQ(ide.Status(StatusPart::Errors), "Stopped");
+    ide.Begin(IDM_LINK);
+    ide.Answer("Missing Command file for Linker  Skip ?? ", IDYES);
+    ide.Finish();
+    EXPECT_EQ(ide.Status(StatusPart::Errors), "No Errors");
+}
+
 TEST(Make, ALibraryIsBuiltByTheLibrarian) {
     Ide ide;
     ide.Start(WriteSmallProject(
