@@ -135,6 +135,27 @@ TEST(Make, CancelEndsASilentDriverAndKeepsWhatWasCompiled) {
     EXPECT_EQ(ide.Status(StatusPart::Errors), "Stopped");
 }
 
+TEST(Make, ACancelledCompileFileLeavesTheFileMarked) {
+    Ide ide;
+    const std::string project = WriteSmallProject(ide, "[N16 C Compiler]\nCmd=trouble hang\n");
+    ide.Write("main.o", "");
+    ide.Start(project);
+    const Tree files{ide};
+    const ItemPath main{"Source Files", "main.c"};
+    ASSERT_EQ(StateOf(ide, "main.c"), TreeItemKind::File);
+
+    files.Choose(main, IDT_MARK);
+    ide.Finish();
+    files.Choose(main, IDT_COMPILE);
+    CancelHangingTool(ide, "Status", "Command Aborted");
+    EXPECT_EQ(ide.Status(StatusPart::Errors), "Stopped");
+
+    ide.Begin(IDM_MAKE);
+    CancelHangingTool(ide, "Make", "BUILD Aborted");
+    EXPECT_EQ(ScriptPrograms(ide), StringList{"trouble"});
+    EXPECT_EQ(StateOf(ide, "main.c"), TreeItemKind::MarkedFile);
+}
+
 TEST(Make, AnOldObjectBesideItsSourceDoesNotHideTheNewOne) {
     Ide ide;
     ide.Write("obj\\start.s", "");
@@ -230,6 +251,25 @@ TEST(Make, AGeneratedFileThatCannotBeWrittenStopsTheBuild) {
     EXPECT_TRUE(ide.Exists("small.n16"));
 }
 
+TEST(Make, ALinkerInputThatCannotBeWrittenStopsTheBuild) {
+    Ide ide;
+    ide.Start(ide.CopySample());
+    // The object list is written before anything is compiled, the link file just before the link.
+    const struct {
+        const char* file;
+        size_t commands;
+    } cases[] = {{"thermostat.obl", 0}, {"thermostat.lkf", 6}};
+    for (const auto& [file, commands] : cases) {
+        ASSERT_TRUE(RemoveFile(ide.Path(file)) && MakeDirectoryPath(ide.Path(file)));
+        ide.Begin(IDM_REBUILD_ALL);
+        ide.Answer(CatStrings("Can't write ", file));
+        ide.Finish();
+        EXPECT_EQ(ScriptCommands(ide).size(), commands) << file;
+        EXPECT_FALSE(ide.Exists("thermostat.n16")) << file;
+        RemoveDirectoryA(ide.Path(file).c_str());
+    }
+}
+
 TEST(Make, CompileFileAndTheLinkCommandRunByThemselves) {
     Ide ide;
     ide.Start(WriteSmallProject(ide));
@@ -254,6 +294,31 @@ TEST(Make, CompileFileAndTheLinkCommandRunByThemselves) {
     EXPECT_EQ(ide.Status(StatusPart::Errors), "Stopped");
 }
 
+TEST(Make, WithoutAProjectNothingIsCompiledAndTheLinkerLacksItsCommandFile) {
+    Ide ide;
+    ide.Write("main.c", "");
+    ide.Start();
+    ide.Begin(IDM_MAKE);
+    ide.Answer("Can't Access File: .Vurl_Temp\\VURLBLD.BAT in Project directory. ");
+    ide.Finish();
+
+    ASSERT_TRUE(MakeDirectoryPath(ide.Path(".Vurl_Temp")));
+    ide.Begin(IDM_BUILD);
+    ide.Answer("Missing Command file for Linker ");
+    ide.Finish();
+    EXPECT_EQ(ScriptCommands(ide), StringList{});
+    EXPECT_EQ(ide.Status(StatusPart::Errors), "Stopped");
+
+    ide.Begin(IDM_LINK);
+    ide.Answer("Missing Command file for Linker  Skip ?? ", IDNO);
+    ide.Finish();
+    EXPECT_EQ(ide.Status(StatusPart::Errors), "Stopped");
+    ide.Begin(IDM_LINK);
+    ide.Answer("Missing Command file for Linker  Skip ?? ", IDYES);
+    ide.Finish();
+    EXPECT_EQ(ide.Status(StatusPart::Errors), "No Errors");
+}
+
 TEST(Make, ALibraryIsBuiltByTheLibrarian) {
     Ide ide;
     ide.Start(WriteSmallProject(
@@ -268,6 +333,15 @@ TEST(Make, ALibraryIsBuiltByTheLibrarian) {
     ide.Answer("Librarian Failed !!!!!! ");
     ide.Finish();
     EXPECT_EQ(Editors{ide}.ActiveTab(), "Librarion Errors (read only)");
+
+    RemoveDirectoryA(ide.Path("small.lib").c_str());
+    const std::string list = ide.Path(".Vurl_Temp\\filelist.dat");
+    ASSERT_TRUE(RemoveFile(list) && MakeDirectoryPath(list));
+    ide.Begin(IDM_MAKE);
+    ide.Answer("Can't Access File: .Vurl_Temp\\filelist.dat");
+    ide.Finish();
+    EXPECT_EQ(ScriptCommands(ide), StringList{});
+    EXPECT_FALSE(ide.Exists("small.lib"));
 }
 
 }  // namespace
