@@ -72,6 +72,7 @@ TEST(Search, ProjectFilesAndWhatTheyInclude) {
     EXPECT_EQ(editors.ActiveTab(), "main.c");
     EXPECT_EQ(editors.SelectedText(), "Needle");
     EXPECT_EQ(editors.CaretLine(), 3);
+    ide.Do([scintilla = editors.Scintilla().Handle()] { EXPECT_EQ(GetFocus(), scintilla); });
     ide.Screenshot("search-project");
 
     // The rows keep to their files when another project has one of the same name.
