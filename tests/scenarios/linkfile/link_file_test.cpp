@@ -114,13 +114,14 @@ TEST(LinkFile, SymbolAndGroupHotSpots) {
               "+seg .bss -n .bss\n+def heap=end(.bss)+2 # x=1\n+def base=@.text\n+inc \"Drivers.grp\"\n");
 }
 
+// A definition that no list offers in its case is kept as it is written.
 TEST(LinkFile, ASymbolIsNotTakenForOneOfAnotherCase) {
-    const std::string text = "+def _Go=1\n+def _go=2\n+def a=_Go\n+def b=_go\n";
+    const std::string text = "+def _Go=1\n+def _go=2\n+def a=_Go\n+def b=_go\n+def c=_GO\n+def d=end(far)\n";
     Ide ide;
     ide.Write("a.lkf", text);
     ide.Start();
     Editors{ide}.Open("a.lkf");
-    for (const char* line : {"def a", "def b"})
+    for (const char* line : {"def a", "def b", "def c", "def d"})
         ClickHotSpot(ide, line, "Symbol Definition").Close(IDC_LKF_OK);
     ide.Finish();
     EXPECT_EQ(Editors{ide}.Text(), text);
