@@ -19,8 +19,18 @@ void Fuzz(std::string_view input) {
 
         const std::string_view arguments = line.substr(range.begin, range.end - range.begin);
         IncludedGroupName(arguments);
-        if (const auto symbol = ParseSymbol(arguments)) ComposeSymbol(*symbol);
-        if (const auto segment = ParseSegment(arguments)) ComposeSegment(*segment);
+        // What a dialog writes back unchanged is read as it was meant.
+        if (const auto symbol = ParseSymbol(arguments)) {
+            const std::string written = ComposeSymbol(*symbol);
+            Require(ParseSymbol(written) == symbol, "a symbol is read back as it was written");
+        }
+        // A word that begins with one kind of quote and holds the other has no written form.
+        const bool quotable = !Contains(arguments, "'") || !Contains(arguments, "\"");
+        if (const auto segment = ParseSegment(arguments); segment && quotable) {
+            const std::string written = ComposeSegment(*segment);
+            const auto again = ParseSegment(written);
+            Require(again && ComposeSegment(*again) == written, "a segment is read back as it was written");
+        }
     }
 }
 

@@ -4,7 +4,7 @@
 #include <variant>
 
 #include "base/numbers.h"
-#include "base/paths.h"
+#include "base/text.h"
 #include "build/linkfile/command_words.h"
 
 namespace vurl {
@@ -61,8 +61,17 @@ void Store(Segment& segment, FlagField field, const ParsedOption&) {
     segment.*field = true;
 }
 
+// A word that holds a blank or begins with a quote is read back whole only in quotes. Either kind
+// will do, as long as the word does not hold it.
+std::string Word(std::string_view value) {
+    const bool plain = std::ranges::none_of(value, IsSpace) && value.find_first_of("\"'") != 0;
+    if (plain) return std::string{value};
+    const char quote = Contains(value, "\"") ? '\'' : '"';
+    return CatStrings(quote, value, quote);
+}
+
 std::string Value(std::string_view letters, std::string_view value) {
-    return value.empty() ? "" : CatStrings(" -", letters, ' ', QuotedIfBlank(value));
+    return value.empty() ? "" : CatStrings(" -", letters, ' ', Word(value));
 }
 
 std::string Flag(std::string_view letters, bool given) {
@@ -76,7 +85,8 @@ std::optional<SegmentDefinition> ParseSegment(std::string_view arguments) {
     if (!words) return std::nullopt;
     if (words->empty()) return Segment{};
     Segment segment{.input = words->front()};
-    if (segment.input.starts_with('+') || segment.input.starts_with('-')) return std::nullopt;
+    if (segment.input.empty() || segment.input.starts_with('+') || segment.input.starts_with('-'))
+        return std::nullopt;
 
     std::string_view patterns[std::size(kOptions)];
     std::ranges::transform(kOptions, patterns, &SegmentOption::pattern);
@@ -90,7 +100,7 @@ std::optional<SegmentDefinition> ParseSegment(std::string_view arguments) {
 
 std::string ComposeSegment(const SegmentDefinition& segment) {
     std::string text = CatStrings(
-        QuotedIfBlank(segment.input), Value("a", segment.after), Value("b", segment.physicalAddress),
+        Word(segment.input), Value("a", segment.after), Value("b", segment.physicalAddress),
         Value("e", segment.endAddress), Value("o", segment.logicalAddress), Value("m", segment.maxSize),
         Value("f", segment.fill), Value("n", segment.name), Value("s", segment.space),
         Flag("x", segment.expandable), Value("r", segment.alignment), Value("ds", segment.dataShift),

@@ -33,8 +33,8 @@ struct SegmentDefinition {
     std::string initialization;  // the letter of each -i option
 };
 
-// Without a word the definition is empty. Nothing when it begins with an option, or holds an unknown
-// option, a malformed number, an open quote or a stray word.
+// Without a word the definition is empty. Nothing when it begins with an option or an empty word, or
+// holds an unknown option, a malformed number, an open quote or a stray word.
 std::optional<SegmentDefinition> ParseSegment(std::string_view arguments);
 
 // Writes every option that is given.

@@ -49,13 +49,16 @@ private:
         }
     }
 
-    // The list's own search ignores case, and would take _Start for _start.
+    // The list's own search ignores case, and would take _Start for _start. A definition that the
+    // list lacks stays in the field as it is written, so that OK gives the line back.
     void SelectValue() const {
         const ListControl list = List(IDC_SYM_CHOICE);
         const StringList entries = list.Entries();
-        const auto same = std::ranges::find(entries, symbol_.value);
-        list.Select(same != entries.end() ? static_cast<int>(same - entries.begin())
-                                          : list.Find(symbol_.value));
+        if (const auto same = std::ranges::find(entries, symbol_.value); same != entries.end()) {
+            list.Select(static_cast<int>(same - entries.begin()));
+        } else {
+            Item(IDC_SYM_CHOICE).SetText(symbol_.value);
+        }
     }
 
     void OnCommand(int id, int notification) override {

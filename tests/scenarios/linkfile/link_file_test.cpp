@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "base/win/files.h"
+#include "base/win/window.h"
 #include "tests/scenarios/driver/editor.h"
 #include "tests/scenarios/driver/ide.h"
 #include "tests/scenarios/driver/tree.h"
@@ -41,6 +42,7 @@ TEST(LinkFile, SegmentHotSpotRewritesItsLineAlone) {
     EXPECT_EQ(dialog.Item(IDC_SEG_PHYSICAL).Text(), "0x8000");
     EXPECT_TRUE(dialog.Item(IDC_SEG_FILL).IsEnabled());
     EXPECT_EQ(NextTabStop(dialog, IDC_SEG_DATA_SHIFT), IDC_SEG_BANKS_OFF);
+    EXPECT_FALSE(IsShown(dialog.Item(IDC_SEG_RELOCATION).Handle()));
     dialog.Close(IDC_LKF_OK);
     ClickHotSpot(ide, "seg .keep", "Segment Definition").Close(IDC_LKF_OK);
 
@@ -66,6 +68,22 @@ TEST(LinkFile, SegmentHotSpotRewritesItsLineAlone) {
               "+seg .data -b 0x100 -is\r\n"
               "+seg .bss -a code -w 8\t# empty\r\n"
               "+seg .bad -b 1 stray -n x\r\n");
+}
+
+// One product relocates physical addresses, and shows the option for every segment.
+TEST(LinkFile, ThePhysicalRelocationOfOneProduct) {
+    Ide ide;
+    ASSERT_TRUE(UpdateProfile(ide.InstallPath("vurl.ini"),
+                              [](Profile& host) { host.Write("Host", "Title", "VurlCPU12X"); }));
+    ide.Write("a.lkf", "+seg .text -pr\n");
+    ide.Start();
+    Editors{ide}.Open("a.lkf");
+    const DialogWindow dialog = ClickHotSpot(ide, "seg", "Segment Definition");
+    EXPECT_TRUE(IsShown(dialog.Item(IDC_SEG_RELOCATION).Handle()));
+    EXPECT_TRUE(dialog.Item(IDC_SEG_RELOCATION).IsChecked());
+    dialog.Click(IDC_SEG_RELOCATION).Close(IDC_LKF_OK);
+    ide.Finish();
+    EXPECT_EQ(Editors{ide}.Text(), "+seg .text\n");
 }
 
 TEST(LinkFile, SymbolAndGroupHotSpots) {
@@ -96,13 +114,14 @@ TEST(LinkFile, SymbolAndGroupHotSpots) {
               "+seg .bss -n .bss\n+def heap=end(.bss)+2 # x=1\n+def base=@.text\n+inc \"Drivers.grp\"\n");
 }
 
+// A definition that no list offers in its case is kept as it is written.
 TEST(LinkFile, ASymbolIsNotTakenForOneOfAnotherCase) {
-    const std::string text = "+def _Go=1\n+def _go=2\n+def a=_Go\n+def b=_go\n";
+    const std::string text = "+def _Go=1\n+def _go=2\n+def a=_Go\n+def b=_go\n+def c=_GO\n+def d=end(far)\n";
     Ide ide;
     ide.Write("a.lkf", text);
     ide.Start();
     Editors{ide}.Open("a.lkf");
-    for (const char* line : {"def a", "def b"})
+    for (const char* line : {"def a", "def b", "def c", "def d"})
         ClickHotSpot(ide, line, "Symbol Definition").Close(IDC_LKF_OK);
     ide.Finish();
     EXPECT_EQ(Editors{ide}.Text(), text);
@@ -117,10 +136,9 @@ TEST(LinkFile, ContextMenuInsertsAtTheCaret) {
     editors.Open("a.lkf");
 
     editors.ContextMenu().Choose(IDM_LKF_SEGMENT);
-    ide.Dialog("Segment Definition")
-        .Select(IDC_SEG_INPUT, ".text")
-        .SetText(IDC_SEG_NAME, "code")
-        .Close(IDC_LKF_OK);
+    const DialogWindow segment = ide.Dialog("Segment Definition");
+    EXPECT_TRUE(IsShown(segment.Item(IDC_SEG_RELOCATION).Handle()));
+    segment.Select(IDC_SEG_INPUT, ".text").SetText(IDC_SEG_NAME, "code").Close(IDC_LKF_OK);
     ide.Begin(IDM_LKF_SYMBOL);
     ide.Dialog("Symbol Definition").SetText(IDC_SYM_NAME, "sz").Click(IDC_SYM_SIZE).Close(IDC_LKF_OK);
     ide.Begin(IDM_LKF_FILE_NAME);

@@ -38,6 +38,7 @@ TEST(LinkLines, SegmentsComeBackWithEveryOption) {
         {".text -xkncode -vb 0x10 --", ".text -b 0x10 -n code -x -k -v"},
         {".text -kc", ".text -k -c"},
         {"\t'.text' -n \"my code\" -s -b #-q", ".text -n \"my code\" -s -b"},
+        {".t -n '\"2' -s \"'rom\" -p 'a \"b'", ".t -n '\"2' -s \"'rom\" -p 'a \"b'"},
         {"  ", ""},
     };
     for (const auto& [written, expected] : cases) {
@@ -48,8 +49,8 @@ TEST(LinkLines, SegmentsComeBackWithEveryOption) {
 }
 
 TEST(LinkLines, MalformedSegmentsAreRefused) {
-    for (const char* arguments : {"-n x", "+x", ".t -q", ".t +k", ".t -b 1 extra -n x", ".t - -k", ".t -- -k",
-                                  ".t -f 12z", ".t -n", ".t -n \"open"}) {
+    for (const char* arguments : {"-n x", "+x", "\"\" -b 1", ".t -q", ".t +k", ".t -b 1 extra -n x",
+                                  ".t - -k", ".t -- -k", ".t -f 12z", ".t -n", ".t -n \"open"}) {
         EXPECT_FALSE(ParseSegment(arguments)) << arguments;
     }
 }
