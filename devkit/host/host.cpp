@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <cstdlib>
+#include <cstring>
 
 #include "base/paths.h"
 #include "base/win/files.h"
@@ -18,7 +19,8 @@ constexpr size_t kLongestEnvironmentValue = 32767;
 std::string Expanded(const std::string& text) {
     std::string result(kLongestEnvironmentValue, '\0');
     ExpandEnvironmentStringsA(text.c_str(), result.data(), kLongestEnvironmentValue);
-    return result.c_str();
+    result.resize(std::strlen(result.data()));
+    return result;
 }
 
 // The kernel starts tools and loads libraries by their bare names.

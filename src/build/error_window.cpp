@@ -152,12 +152,11 @@ void ReportBuildErrors() {
     ErrorStatus(summary);
 
     ErrorWindow* window = ErrorWindow::Current();
-    if (IsOn(Option::AutoErrorsToggle) && counts.Any()) {
-        OpenErrorsTab(std::move(lines));
-    } else if (window) {
+    const bool automatic = IsOn(Option::AutoErrorsToggle);
+    if (window && !(automatic && counts.Any())) {
         window->Show(std::move(lines));
-    } else if (!IsOn(Option::AutoErrorsToggle) &&
-               VurlQuestion("Errors", summary, "\n\nDo you Want to Display Errors ?")) {
+    } else if (automatic ? counts.Any()
+                         : VurlQuestion("Errors", summary, "\n\nDo you Want to Display Errors ?")) {
         OpenErrorsTab(std::move(lines));
     }
 }

@@ -61,7 +61,7 @@ EditRecord* FindEditWindow(std::string_view path) {
 }
 
 std::string EditorFullPath(std::string_view path) {
-    const std::string fullPath = FullPath(path);
+    std::string fullPath = FullPath(path);
     if (!Contains(fullPath, "~")) return fullPath;
 
     // It may hold short names.

@@ -25,7 +25,7 @@ constexpr COLORREF kFoldLines = RGB(0x80, 0x80, 0x80);
 constexpr COLORREF kHiddenIndicator = RGB(0xC0, 0xC0, 0xC0);
 
 // The keyword sets of Lexilla's C and assembler lexers.
-enum KeywordSet { kCKeywordSet = 0, kCLibrarySet = 1, kMnemonicSet = 0, kDirectiveSet = 3 };
+constexpr int kCKeywordSet = 0, kCLibrarySet = 1, kMnemonicSet = 0, kDirectiveSet = 3;
 
 constexpr std::pair<int, int> kFoldMarkers[] = {
     {SC_MARKNUM_FOLDER, SC_MARK_BOXPLUS},

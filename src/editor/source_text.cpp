@@ -1,6 +1,7 @@
 #include "editor/source_text.h"
 
 #include <algorithm>
+#include <ranges>
 
 namespace vurl {
 namespace {
@@ -26,10 +27,10 @@ std::string WithEditorLineEnds(std::string_view text) {
 std::optional<int> OpenArgument(std::string_view text) {
     int depth = 0;
     int commas = 0;
-    for (auto c = text.rbegin(); c != text.rend(); ++c) {
-        if (*c == ')') ++depth;
-        if (*c == '(' && depth-- == 0) return commas;
-        if (*c == ',' && depth == 0) ++commas;
+    for (const char c : std::views::reverse(text)) {
+        if (c == ')') ++depth;
+        if (c == '(' && depth-- == 0) return commas;
+        if (c == ',' && depth == 0) ++commas;
     }
     return std::nullopt;
 }

@@ -73,7 +73,7 @@ void UpdateTipTools(HWND tabs) {
     const Control tooltip{TabCtrl_GetToolTips(tabs)};
     const int tools = static_cast<int>(tooltip.Send(TTM_GETTOOLCOUNT));
     for (int tab = 0; tab < TabCtrl_GetItemCount(tabs); ++tab) {
-        const TTTOOLINFOA tool{.cbSize = TTTOOLINFOA_V2_SIZE,
+        const TTTOOLINFOA tool{.cbSize = static_cast<UINT>(TTTOOLINFOA_V2_SIZE),
                                .uFlags = TTF_SUBCLASS,
                                .hwnd = tabs,
                                .uId = static_cast<UINT_PTR>(tab),

@@ -5,7 +5,8 @@
 namespace vurl {
 namespace {
 
-enum Country { kFrance = 33, kSweden = 46, kGermany = 49 };
+// Telephone country codes, as the system gives them.
+constexpr int kFrance = 33, kSweden = 46, kGermany = 49;
 
 }  // namespace
 

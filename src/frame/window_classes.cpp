@@ -33,7 +33,7 @@ LRESULT CALLBACK BitmapButtonProc(HWND button, UINT message, WPARAM wParam, LPAR
 HWND CreateTooltip(HWND tool, const char* text) {
     const HWND tooltip = CreateWindowExA(WS_EX_TOPMOST, TOOLTIPS_CLASSA, nullptr, WS_POPUP | TTS_ALWAYSTIP, 0,
                                          0, 0, 0, nullptr, nullptr, AppInstance(), nullptr);
-    const TTTOOLINFOA info{.cbSize = TTTOOLINFOA_V1_SIZE,
+    const TTTOOLINFOA info{.cbSize = static_cast<UINT>(TTTOOLINFOA_V1_SIZE),
                            .uFlags = TTF_IDISHWND | TTF_SUBCLASS,
                            .hwnd = GetParent(tool),
                            .uId = reinterpret_cast<UINT_PTR>(tool),

@@ -4,6 +4,7 @@ vurl_unit_tests(frame
     base/paths_test.cpp
     base/profile_test.cpp
     base/text_test.cpp
+    base/time_text_test.cpp
     build/tools/file_classes_test.cpp
     build/tools/option_file_test.cpp
     frame/style_text_test.cpp

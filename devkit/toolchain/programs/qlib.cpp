@@ -39,7 +39,7 @@ bool TakeOption(Arguments& arguments, LibrarianOptions& options) {
 
 std::optional<Image> Load(const std::string& path, ImageKind kind, Diagnostics& diagnostics) {
     const std::optional<std::string> text = ReadWholeFile(path);
-    const std::optional<Image> image = text ? ParseImage(*text) : std::nullopt;
+    std::optional<Image> image = text ? ParseImage(*text) : std::nullopt;
     if (image && image->kind == kind) return image;
     diagnostics.CannotOpen(path + (kind == ImageKind::Library ? " as a library" : " as an object"));
     return std::nullopt;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <ranges>
 
 namespace n16 {
 namespace {
@@ -51,8 +52,8 @@ public:
                 variables.push_back({definition, ClassOf(definition)});
         }
         Label scope = WriteFileScope(variables);
-        for (auto function = definitions.rbegin(); function != definitions.rend(); ++function) {
-            if (function->file == file && function->isFunction) scope = WriteFunctionScope(*function, scope);
+        for (const Definition& function : std::views::reverse(definitions)) {
+            if (function.file == file && function.isFunction) scope = WriteFunctionScope(function, scope);
         }
         const Label source = NewLabel();
         String(file);
@@ -77,6 +78,7 @@ private:
 
     Label WriteFunctionScope(const Definition& function, Label next) {
         std::vector<Variable> arguments;
+        arguments.reserve(function.arguments.size());
         for (const Declared& argument : function.arguments)
             arguments.push_back({argument, StorageClass::Argument});
         const Label scope = WriteScope(function, WriteSymbol(function, ClassOf(function)), next, arguments);

@@ -27,7 +27,7 @@ constexpr uint64_t Bits(int64_t value) {
 }
 
 constexpr bool CanDivide(int64_t left, int64_t right) {
-    return right != 0 && !(left == INT64_MIN && right == -1);
+    return right != 0 && (left != INT64_MIN || right != -1);
 }
 
 constexpr BinaryOperator kBinaryOperators[] = {

@@ -3,6 +3,8 @@
 #include <cderr.h>
 #include <commdlg.h>
 
+#include <cstring>
+
 #include "base/paths.h"
 #include "base/win/files.h"
 
@@ -37,7 +39,7 @@ StringList Run(decltype(&GetOpenFileNameA) show, const FileDialog& dialog, DWORD
     }
     if (!chosen) return {};
 
-    StringList texts{result.c_str()};
+    StringList texts{std::string{result.data(), std::strlen(result.data())}};
     if (flags & OFN_ALLOWMULTISELECT && request.nFileOffset > texts.front().size()) {
         for (const char* name = &result[request.nFileOffset]; *name; name += texts.back().size() + 1) {
             texts.emplace_back(name);

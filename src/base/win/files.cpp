@@ -60,7 +60,7 @@ bool WriteAndFlush(HANDLE file, std::string_view bytes) {
 // The path of a new file in the directory that holds the bytes.
 std::optional<std::string> WriteTemporary(std::string_view directory, std::string_view bytes) {
     for (int attempt = 0;; ++attempt) {
-        const std::string path = JoinPath(directory, CatStrings("~vurl", attempt, ".tmp"));
+        std::string path = JoinPath(directory, CatStrings("~vurl", attempt, ".tmp"));
         UniqueHandle file =
             OwnFile(CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, 0, nullptr));
         if (!file && FileExists(path)) continue;

@@ -51,9 +51,10 @@ std::vector<HTREEITEM> ListFunctions(const TreeItem& parent, const Branch& branc
 std::vector<HTREEITEM> ListVariables(const TreeItem& parent, const Branch& branch, const ProjectFile& file) {
     std::vector<HTREEITEM> items;
     for (const VariableInfo& variable : AnalysisOf(file).symbols.variables) {
-        if (variable.IsPublic())
+        if (variable.IsPublic()) {
             items.push_back(
                 parent.tree.InsertTreeItem(parent.handle, variable.name, branch.KindOf(variable)));
+        }
     }
     return items;
 }

@@ -38,7 +38,7 @@ constexpr Tip kTips[] = {
 HWND tooltip;
 
 TTTOOLINFOA ToolOf(const Tip& tip) {
-    return {.cbSize = TTTOOLINFOA_V1_SIZE,
+    return {.cbSize = static_cast<UINT>(TTTOOLINFOA_V1_SIZE),
             .hwnd = tip.tree().Handle(),
             .uId = static_cast<UINT_PTR>(tip.kind),
             .lpszText = const_cast<char*>(tip.text)};

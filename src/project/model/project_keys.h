@@ -77,7 +77,7 @@ inline std::string CommandSection(const ToolDefinition& tool) {
     return tool.kind == ToolKind::Assembler ? "Assembler" : "Compiler";
 }
 
-void MapProjectTexts(auto keys, auto& project) {
+void MapProjectTexts(const auto& keys, auto& project) {
     keys.Text("IncPath", project.includePath);
     keys.Text("IncPathFilter", project.includeFilter);
     keys.Text("ObjDir", project.objectDirectory);
@@ -89,27 +89,27 @@ void MapProjectTexts(auto keys, auto& project) {
     keys.Time("DefsChanged", project.definesChanged);
 }
 
-void MapView(auto keys, auto& view) {
+void MapView(const auto& keys, auto& view) {
     keys.Number("TabWidth", view.tabWidth);
     keys.Flag("IndentGuides", view.indentGuides);
     keys.Flag("LineNumbers", view.lineNumbers);
     keys.Flag("Folding", view.folding);
 }
 
-void MapTargetChoices(auto keys, auto& target) {
+void MapTargetChoices(const auto& keys, auto& target) {
     keys.Flag("LinkFileAutomatic", target.linkFileAutomatic);
     keys.Flag("VectorsAutomatic", target.vectorsAutomatic);
     keys.Flag("UseFloat", target.useFloatingPoint);
     keys.Choice("Startup", target.startup);
 }
 
-void MapLibrarian(auto keys, auto& librarian) {
+void MapLibrarian(const auto& keys, auto& librarian) {
     keys.Flag("Verbose", librarian.verbose);
     keys.Flag("Create", librarian.createNew);
     keys.Flag("NOPATH", librarian.noPathNames);
 }
 
-void MapLinker(auto keys, auto& linker) {
+void MapLinker(const auto& keys, auto& linker) {
     keys.Text("Cmd", linker.optionString);
     keys.Flag("Verbose", linker.verbose);
     keys.Flag("SymbOnly", linker.symbolsOnly);
@@ -123,12 +123,12 @@ void MapLinker(auto keys, auto& linker) {
     keys.OptionalText("LibPath", linker.librariesPath);
 }
 
-void MapDebugger(auto keys, auto& debugger) {
+void MapDebugger(const auto& keys, auto& debugger) {
     keys.Text("Cmd", debugger.command);
     if (!debugger.command.empty()) keys.Text("Options", debugger.options);
 }
 
-void MapExternalTool(auto keys, auto& tool) {
+void MapExternalTool(const auto& keys, auto& tool) {
     keys.Text("Cmd", tool.commandLine);
     keys.Text("PARSER", tool.parserName);
     keys.Flag("STDOUT", tool.standardOutput);
@@ -145,12 +145,12 @@ void MapTools(auto section, auto& project) {
     MapExternalTool(section("EXTTOOL"), project.externalTool);
 }
 
-void MapQobj(auto keys, auto& step) {
+void MapQobj(const auto& keys, auto& step) {
     keys.Text("Cmd", step.commandLine);
     keys.Text("OutputFile", step.outputFile);
 }
 
-void MapQprd(auto keys, auto& step) {
+void MapQprd(const auto& keys, auto& step) {
     keys.Text("Cmd", step.commandLine);
     if (!keys.Specifics(step.settings)) return;
     keys.OptionalText("OutputFile", step.settings->outputFile);
@@ -158,7 +158,7 @@ void MapQprd(auto keys, auto& step) {
     keys.List({"NbFuncs", "FUNC"}, step.settings->functions);
 }
 
-void MapQhex(auto keys, auto& settings) {
+void MapQhex(const auto& keys, auto& settings) {
     if (!keys.Specifics(settings)) return;
     keys.Letter("Format", settings->format);
     keys.Flag("Noheader", settings->noHeader);
@@ -173,7 +173,7 @@ void MapQhex(auto keys, auto& settings) {
     keys.List({"NbSegs", "SEG"}, settings->segments);
 }
 
-void MapQlabs(auto keys, auto& settings) {
+void MapQlabs(const auto& keys, auto& settings) {
     if (!keys.Specifics(settings)) return;
     keys.Flag("AddLibs", settings->processLibraries);
     keys.Flag("Verbose", settings->verbose);
@@ -184,7 +184,7 @@ void MapQlabs(auto keys, auto& settings) {
     keys.Text("LaSuffix", settings->absoluteExtension);
 }
 
-void MapQv695(auto keys, auto& settings, const ProjectFileContext& context) {
+void MapQv695(const auto& keys, auto& settings, const ProjectFileContext& context) {
     if (!keys.Specifics(settings)) return;
     keys.Flag("V4Flag", settings->version4);
     keys.Flag("OldFmt", settings->oldFormat);
@@ -196,7 +196,7 @@ void MapQv695(auto keys, auto& settings, const ProjectFileContext& context) {
     keys.Text("Model", settings->model);
 }
 
-void MapQvdwarf(auto keys, auto& settings) {
+void MapQvdwarf(const auto& keys, auto& settings) {
     if (!keys.Specifics(settings)) return;
     keys.Digit("Paged", settings->paging);
     keys.Flag("Reverse", settings->reverseBitFields);
@@ -223,7 +223,7 @@ void MapBuilder(auto section, auto& project, const ProjectFileContext& context) 
     MapQvdwarf(step("QvDwf", project.qvdwarf), project.qvdwarf.settings);
 }
 
-void MapUserStep(auto keys, auto& step) {
+void MapUserStep(const auto& keys, auto& step) {
     keys.Flag("Exec", step.run);
     keys.Text("Cmd", step.commandLine);
 }
@@ -235,13 +235,13 @@ void MapUserFilters(auto section, auto& project) {
     }
 }
 
-void MapDefines(auto keys, auto& scope, std::string_view prefix = {}) {
+void MapDefines(const auto& keys, auto& scope, std::string_view prefix = {}) {
     keys.Time("DefsChanged", scope.definesChanged);
     keys.List(DefineKeys(prefix), scope.defines);
 }
 
 // What follows TOOL and IGNORE in a file's section.
-void MapFileOptions(auto keys, auto& file) {
+void MapFileOptions(const auto& keys, auto& file) {
     keys.OptionalText("CompCmd", file.command);
     keys.OptionalText("UserFlags", file.userFlags);
     MapDefines(keys, file);

@@ -96,7 +96,8 @@ Staleness::IncludedFile* Staleness::FindCInclude(const Include& include, std::st
         const std::string list =
             IncludeSearchList(include.delimiter, project_.includePath, CompilerIncludeDir());
         for (const std::string& path : PathsInList(include.name, list)) {
-            if ((entry->second = existing(path))) break;
+            entry->second = existing(path);
+            if (entry->second) break;
         }
     }
     // The compiler also finds a header that lies beside the file that names it.
