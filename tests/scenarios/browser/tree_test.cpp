@@ -183,6 +183,11 @@ TEST(Trees, AFileIsDraggedBetweenGroupsAtAnyDepth) {
     EXPECT_EQ(ide.Status(StatusPart::Errors), "No Errors");
 }
 
+BOOL CALLBACK CollectWindow(HWND window, LPARAM list) {
+    reinterpret_cast<std::vector<HWND>*>(list)->push_back(window);
+    return TRUE;
+}
+
 // The text of the tip that the mouse over the item would bring up, or nothing.
 std::string TipAt(Ide& ide, const Tree& tree, const ItemPath& path) {
     const HWND window = tree.Handle();
@@ -195,13 +200,7 @@ std::string TipAt(Ide& ide, const Tree& tree, const ItemPath& path) {
         const POINT point{line.left + 2, line.top + Height(line) / 2};
         SendMessageA(window, WM_MOUSEMOVE, 0, MAKELPARAM(point.x, point.y));
         std::vector<HWND> windows;
-        EnumThreadWindows(
-            GetCurrentThreadId(),
-            [](HWND found, LPARAM list) {
-                reinterpret_cast<std::vector<HWND>*>(list)->push_back(found);
-                return TRUE;
-            },
-            reinterpret_cast<LPARAM>(&windows));
+        EnumThreadWindows(GetCurrentThreadId(), CollectWindow, reinterpret_cast<LPARAM>(&windows));
         for (const HWND tip : windows) {
             if (WindowClassName(tip) != TOOLTIPS_CLASSA) continue;
             TTHITTESTINFOA hit{.hwnd = window, .pt = point, .ti = {.cbSize = TTTOOLINFOA_V1_SIZE}};
