@@ -4,6 +4,8 @@
 
 #include "base/win/files.h"
 #include "base/win/window.h"
+#include "resources/editor.h"
+#include "tests/scenarios/driver/editor.h"
 #include "tests/scenarios/driver/ide.h"
 #include "vurl/services.h"
 
@@ -85,6 +87,42 @@ TEST(Frame, UnwritableConfigurationIsReportedButDoesNotHoldUpClosing) {
     ide.Answer("Can't write " + ide.ConfigPath());
     ide.Begin(IDM_EXIT);
     EXPECT_EQ(ide.WaitForExit(), 0);
+}
+
+TEST(Frame, ToolbarFollowsTheEditorTheClipboardAndTheProject) {
+    Ide ide;
+    ide.Write("a.c", "int word;\r\nint other = word;\r\n");
+    const std::string project = ide.CopySample();
+    if (OpenClipboard(nullptr)) {
+        EmptyClipboard();
+        CloseClipboard();
+    }
+    ide.Start(ide.Path("a.c"));
+    const Editors editors{ide};
+    const auto expectButtons = [&](std::initializer_list<int> enabled, std::initializer_list<int> gray) {
+        ide.Finish();
+        for (const int id : enabled) EXPECT_TRUE(ide.IsButtonEnabled(id)) << id;
+        for (const int id : gray) EXPECT_FALSE(ide.IsButtonEnabled(id)) << id;
+    };
+    expectButtons({IDM_SAVE, IDM_SAVE_ALL, IDM_PRINT, IDM_COMPILE, IDM_SEARCH},
+                  {IDM_BUILD, IDM_REBUILD_ALL, IDM_CUT, IDM_COPY, IDM_PASTE, IDM_UNDO, IDM_REDO,
+                   IDM_SEARCH_NEXT, IDM_SEARCH_PREVIOUS});
+
+    editors.Select("word");
+    ide.Run(IDM_COPY);
+    expectButtons({IDM_CUT, IDM_COPY, IDM_PASTE}, {IDM_UNDO});
+    editors.Type("x");
+    expectButtons({IDM_UNDO, IDM_PASTE}, {IDM_CUT, IDM_COPY, IDM_REDO});
+    ide.Run(IDM_UNDO);
+    expectButtons({IDM_REDO}, {IDM_SEARCH_NEXT});
+
+    ide.Begin(IDM_SEARCH);
+    ide.Dialog("Search").SetText(IDC_FIND_TEXT, "word").Close(IDC_FIND_OK);
+    expectButtons({IDM_SEARCH_NEXT, IDM_SEARCH_PREVIOUS}, {});
+
+    ide.Begin(IDM_LOAD_PROJECT);
+    ide.ChooseFile("Open Project", project);
+    expectButtons({IDM_BUILD, IDM_REBUILD_ALL}, {IDM_SAVE, IDM_COMPILE, IDM_SEARCH});
 }
 
 TEST(Frame, ServesPlugIns) {
