@@ -1,5 +1,7 @@
 #include "resources/frame.h"
 
+#include <SciLexer.h>
+#include <Scintilla.h>
 #include <gmock/gmock.h>
 
 #include "base/win/files.h"
@@ -7,6 +9,7 @@
 #include "resources/editor.h"
 #include "tests/scenarios/driver/editor.h"
 #include "tests/scenarios/driver/ide.h"
+#include "vurl/lexer_messages.h"
 #include "vurl/services.h"
 
 namespace vurl::test {
@@ -150,6 +153,31 @@ TEST(Frame, ServesPlugIns) {
     void* block = ide.Export<decltype(&alloc)>("alloc")(1, &answer);
     EXPECT_EQ(*static_cast<void**>(block), &answer);
     EXPECT_EQ(ide.Export<decltype(&lfree)>("lfree")(block, &ide), &ide);
+}
+
+// Its controls start as the kernel and the plug-ins expect them: 8-bit, and with the lexer messages
+// that Scintilla no longer has.
+TEST(Frame, EditingComponentSpeaksAsTheKernelExpects) {
+    Ide ide;
+    ide.Start();
+    const std::string lexerLibrary = ide.InstallPath(".Vurl_Lexers\\LexLkf.dll");
+    std::vector<LRESULT> answers;
+    std::string language(16, '\0');
+    ide.Do([&] {
+        const UniqueWindow window{
+            CreateWindowA("Scintilla", "", WS_POPUP, 0, 0, 100, 100, nullptr, nullptr, nullptr, nullptr)};
+        const Control control{window.get()};
+        answers.push_back(control.Send(SCI_GETCODEPAGE));
+        control.Send(SCI_SETLEXER, SCLEX_CPP);
+        answers.push_back(control.Send(SCI_GETLEXER));
+        SendPointer(window.get(), SCI_SETLEXERLANGUAGE, 0, "asm");
+        answers.push_back(control.Send(SCI_GETLEXER));
+        SendPointer(window.get(), SCI_LOADLEXERLIBRARY, 0, lexerLibrary.c_str());
+        SendPointer(window.get(), SCI_SETLEXERLANGUAGE, 0, "lkf");
+        SendPointer(window.get(), SCI_GETLEXERLANGUAGE, 0, language.data());
+    });
+    EXPECT_EQ(answers, (std::vector<LRESULT>{0, SCLEX_CPP, SCLEX_ASM}));
+    EXPECT_STREQ(language.c_str(), "lkf");
 }
 
 TEST(Frame, OutputPaneTakesItsRoomAndGivesItBack) {
