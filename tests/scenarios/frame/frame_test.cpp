@@ -61,6 +61,9 @@ TEST(Frame, ConfigurationComesBackAtTheNextStart) {
          {IDM_AUTO_SAVE, IDM_AUTO_ERRORS, IDM_ABBREVIATE_NAMES, IDM_SAVE_CONFIG_ON_EXIT}) {
         ide.Begin(command);
     }
+    ide.Begin(IDM_LOAD_ASSOCIATIONS);
+    ide.WaitFor("the preference at once",
+                [&] { return ide.Config().Read("OPTIONS", "PREFERENCES") == "NO"; });
     MoveWindow(ide.MainWindow(), 40, 50, 700, 500, TRUE);
     ide.Begin(IDM_EXIT);
     ASSERT_EQ(ide.WaitForExit(), 0);
@@ -75,6 +78,7 @@ TEST(Frame, ConfigurationComesBackAtTheNextStart) {
     EXPECT_TRUE(ide.IsMenuChecked(IDM_AUTO_SAVE));
     EXPECT_FALSE(ide.IsMenuChecked(IDM_AUTO_ERRORS));
     EXPECT_FALSE(ide.IsMenuChecked(IDM_ABBREVIATE_NAMES));
+    EXPECT_FALSE(ide.IsMenuChecked(IDM_LOAD_ASSOCIATIONS));
     const RECT place = WindowRect(ide.MainWindow());
     EXPECT_EQ((std::vector{place.left, place.top, place.right, place.bottom}),
               (std::vector<LONG>{40, 50, 740, 550}));
