@@ -7,16 +7,39 @@
 namespace vurl {
 namespace {
 
+// Like the Windows profile functions, a DOS end-of-file mark counts as a blank, and a carriage return
+// alone ends a line.
+constexpr char kEndOfFileMark = '\x1a';
+
+std::string_view TrimBlanks(std::string_view text) {
+    const auto isBlank = [](char c) { return c == kEndOfFileMark || IsSpace(c); };
+    while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
+    return text;
+}
+
+std::string_view TakeProfileLine(std::string_view& text) {
+    const size_t end = std::min(text.find_first_of("\r\n"), text.size());
+    const std::string_view line = text.substr(0, end);
+    text.remove_prefix(end);
+    if (text.starts_with("\r\n")) {
+        text.remove_prefix(2);
+    } else if (!text.empty()) {
+        text.remove_prefix(1);
+    }
+    return line;
+}
+
 std::string LookupName(std::string_view name) {
-    return LowerCase(Trim(name));
+    return LowerCase(TrimBlanks(name));
 }
 
 bool IsComment(std::string_view line) {
-    return Trim(line).starts_with(';');
+    return TrimBlanks(line).starts_with(';');
 }
 
 std::optional<std::string_view> SectionName(std::string_view line) {
-    line = Trim(line);
+    line = TrimBlanks(line);
     const size_t end = line.rfind(']');
     if (!line.starts_with('[') || end == line.npos) return std::nullopt;
     return line.substr(1, end - 1);
@@ -28,7 +51,7 @@ bool IsQuoted(std::string_view value) {
 }
 
 std::string_view ValueOfLine(std::string_view line) {
-    const std::string_view value = Trim(line.substr(line.find('=') + 1));
+    const std::string_view value = TrimBlanks(line.substr(line.find('=') + 1));
     return IsQuoted(value) ? value.substr(1, value.size() - 2) : value;
 }
 
@@ -42,7 +65,7 @@ std::string OnOneLine(std::string_view text) {
 // A reader takes one pair of quotes off, so a value such as `"a.exe" "b"` needs a pair to lose.
 std::string StoredValue(std::string_view value) {
     std::string line = OnOneLine(value);
-    return IsQuoted(Trim(line)) ? CatStrings('"', line, '"') : line;
+    return IsQuoted(TrimBlanks(line)) ? CatStrings('"', line, '"') : line;
 }
 
 }  // namespace
@@ -50,7 +73,7 @@ std::string StoredValue(std::string_view value) {
 Profile::Profile(std::string_view text) {
     if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
     while (!text.empty()) {
-        const std::string_view line = TakeLine(text);
+        const std::string_view line = TakeProfileLine(text);
         if (const auto name = SectionName(line)) {
             AddSection(*name, std::string{line});
         } else {
@@ -103,7 +126,7 @@ StringList Profile::ReadSection(std::string_view section) const {
     StringList lines;
     if (const Section* holder = FindSection(section)) {
         for (const std::string& line : holder->lines) {
-            if (!Trim(line).empty() && !IsComment(line)) lines.emplace_back(Trim(line));
+            if (!TrimBlanks(line).empty() && !IsComment(line)) lines.emplace_back(TrimBlanks(line));
         }
     }
     return lines;
@@ -113,7 +136,7 @@ void Profile::Write(std::string_view section, std::string_view key, std::string_
     const auto existing = sectionIndex_.find(LookupName(section));
     Section& holder = existing != sectionIndex_.end()
                           ? sections_[existing->second]
-                          : AddSection(section, CatStrings('[', OnOneLine(Trim(section)), ']'));
+                          : AddSection(section, CatStrings('[', OnOneLine(TrimBlanks(section)), ']'));
 
     if (const auto found = holder.keys.find(LookupName(key)); found != holder.keys.end()) {
         std::string& line = holder.lines[found->second];
@@ -122,9 +145,9 @@ void Profile::Write(std::string_view section, std::string_view key, std::string_
     }
     // Before the empty lines that set the next section off.
     size_t end = holder.lines.size();
-    while (end > 0 && Trim(holder.lines[end - 1]).empty()) --end;
+    while (end > 0 && TrimBlanks(holder.lines[end - 1]).empty()) --end;
     holder.lines.insert(holder.lines.begin() + static_cast<std::ptrdiff_t>(end),
-                        CatStrings(OnOneLine(Trim(key)), '=', StoredValue(value)));
+                        CatStrings(OnOneLine(TrimBlanks(key)), '=', StoredValue(value)));
     holder.IndexLine(end);
 }
 

@@ -25,6 +25,19 @@ TEST(ProfileFile, ReadsWhatWindowsReads) {
         "[t]\n[s\nk=unclosed header\n",
         "[s]\nk=caf\xE9\n\n\nj=after empty lines\n",
         "",
+        "[s]\nk = v = w\n",
+        "[s]\nk=\"a\" \nj= \"b\"\t\n",
+        "[s]\n  ;k=v\nj=1\n",
+        "[s]\nk k=inner blank\nj =1\n",
+        "[s]\nk=a\tb\n",
+        "[s]\r\nk=cr only\rj=x\r\n",
+        "[s]\nk=\"'\"\nj='\"'\n",
+        "[s] ; comment\nk=v\n",
+        "[s]]\nk=v\n",
+        "[[s]\nk=v\n",
+        "[s]\n=novalue\nk=v\n",
+        "[s]\nk=\x1a\nj=after\n",
+        "[s]\nk=\"\"\"\n",
     };
     int number = 0;
     for (const std::string& text : files) {
