@@ -84,10 +84,11 @@ Profile::Profile(std::string_view text) {
     }
 }
 
+// A line without '=' names a key that has no value: it hides a later key of that name.
 void Profile::Section::IndexLine(size_t index) {
     const std::string_view line = lines[index];
-    const size_t equals = line.find('=');
-    if (equals != line.npos && !IsComment(line)) keys.try_emplace(LookupName(line.substr(0, equals)), index);
+    if (TrimBlanks(line).empty() || IsComment(line)) return;
+    keys.try_emplace(LookupName(line.substr(0, line.find('='))), index);
 }
 
 const Profile::Section* Profile::FindSection(std::string_view name) const {
@@ -104,7 +105,7 @@ std::optional<std::string_view> Profile::Find(std::string_view section, std::str
     const Section* holder = FindSection(section);
     if (!holder) return std::nullopt;
     const auto found = holder->keys.find(LookupName(key));
-    if (found == holder->keys.end()) return std::nullopt;
+    if (found == holder->keys.end() || !Contains(holder->lines[found->second], "=")) return std::nullopt;
     return ValueOfLine(holder->lines[found->second]);
 }
 
@@ -140,6 +141,7 @@ void Profile::Write(std::string_view section, std::string_view key, std::string_
 
     if (const auto found = holder.keys.find(LookupName(key)); found != holder.keys.end()) {
         std::string& line = holder.lines[found->second];
+        if (!Contains(line, "=")) line += '=';
         line.replace(line.find('=') + 1, line.npos, StoredValue(value));
         return;
     }
@@ -160,10 +162,12 @@ void Profile::WriteFlag(std::string_view section, std::string_view key, bool val
 }
 
 void Profile::Erase(std::string_view section, std::string_view key) {
-    while (Find(section, key)) {
-        Section& holder = sections_[sectionIndex_.at(LookupName(section))];
-        holder.lines.erase(holder.lines.begin() +
-                           static_cast<std::ptrdiff_t>(holder.keys.at(LookupName(key))));
+    const auto existing = sectionIndex_.find(LookupName(section));
+    if (existing == sectionIndex_.end()) return;
+    Section& holder = sections_[existing->second];
+    for (auto found = holder.keys.find(LookupName(key)); found != holder.keys.end();
+         found = holder.keys.find(LookupName(key))) {
+        holder.lines.erase(holder.lines.begin() + static_cast<std::ptrdiff_t>(found->second));
         holder.keys.clear();
         for (size_t index = 0; index < holder.lines.size(); ++index) holder.IndexLine(index);
     }
