@@ -183,8 +183,9 @@ bool StartUp(const HostArguments& arguments) {
     if (!LoadToolchain()) return false;
     AddMisraMenu(arguments.misraInstalled);
     ShowFrame(how);
-    if (!OpenCommandLineFile(arguments.commandLine))
+    if (!OpenCommandLineFile(arguments.commandLine)) {
         OpenEditFile("Tips for Vurl", "vurl.tip", EditMode::ReadOnly);
+    }
     return true;
 }
 
