@@ -74,9 +74,9 @@ bool RegisterClasses() {
     SplashStatus("Registering Window Classes");
     using Step = bool (*)();
     constexpr Step kSteps[] = {
-        RegisterEditHostClass,   RegisterEditTabClass,   RegisterEditClasses,  RegisterTabbedClass,
-        RegisterTabbedHostClass, RegisterGroup3dClass,   RegisterHexEditClass, RegisterNumEditClass,
-        RegisterOptEditClass,    RegisterSelectBoxClass, RegisterErrorClass,   RegisterResultPanes,
+        RegisterEditHostClass, RegisterEditTabClass, RegisterTabbedClass,     RegisterNumEditClass,
+        RegisterHexEditClass,  RegisterEditClasses,  RegisterTabbedHostClass, RegisterErrorClass,
+        RegisterResultPanes,   RegisterGroup3dClass, RegisterOptEditClass,    RegisterSelectBoxClass,
         LoadOptionFiles,
     };
     for (const Step step : kSteps) {
@@ -183,8 +183,9 @@ bool StartUp(const HostArguments& arguments) {
     if (!LoadToolchain()) return false;
     AddMisraMenu(arguments.misraInstalled);
     ShowFrame(how);
-    if (!OpenCommandLineFile(arguments.commandLine))
+    if (!OpenCommandLineFile(arguments.commandLine)) {
         OpenEditFile("Tips for Vurl", "vurl.tip", EditMode::ReadOnly);
+    }
     return true;
 }
 

@@ -7,16 +7,39 @@
 namespace vurl {
 namespace {
 
+// Like the Windows profile functions, a DOS end-of-file mark counts as a blank, and a carriage return
+// alone ends a line.
+constexpr char kEndOfFileMark = '\x1a';
+
+std::string_view TrimBlanks(std::string_view text) {
+    const auto isBlank = [](char c) { return c == kEndOfFileMark || IsSpace(c); };
+    while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
+    return text;
+}
+
+std::string_view TakeProfileLine(std::string_view& text) {
+    const size_t end = std::min(text.find_first_of("\r\n"), text.size());
+    const std::string_view line = text.substr(0, end);
+    text.remove_prefix(end);
+    if (text.starts_with("\r\n")) {
+        text.remove_prefix(2);
+    } else if (!text.empty()) {
+        text.remove_prefix(1);
+    }
+    return line;
+}
+
 std::string LookupName(std::string_view name) {
-    return LowerCase(Trim(name));
+    return LowerCase(TrimBlanks(name));
 }
 
 bool IsComment(std::string_view line) {
-    return Trim(line).starts_with(';');
+    return TrimBlanks(line).starts_with(';');
 }
 
 std::optional<std::string_view> SectionName(std::string_view line) {
-    line = Trim(line);
+    line = TrimBlanks(line);
     const size_t end = line.rfind(']');
     if (!line.starts_with('[') || end == line.npos) return std::nullopt;
     return line.substr(1, end - 1);
@@ -28,7 +51,7 @@ bool IsQuoted(std::string_view value) {
 }
 
 std::string_view ValueOfLine(std::string_view line) {
-    const std::string_view value = Trim(line.substr(line.find('=') + 1));
+    const std::string_view value = TrimBlanks(line.substr(line.find('=') + 1));
     return IsQuoted(value) ? value.substr(1, value.size() - 2) : value;
 }
 
@@ -42,7 +65,7 @@ std::string OnOneLine(std::string_view text) {
 // A reader takes one pair of quotes off, so a value such as `"a.exe" "b"` needs a pair to lose.
 std::string StoredValue(std::string_view value) {
     std::string line = OnOneLine(value);
-    return IsQuoted(Trim(line)) ? CatStrings('"', line, '"') : line;
+    return IsQuoted(TrimBlanks(line)) ? CatStrings('"', line, '"') : line;
 }
 
 }  // namespace
@@ -50,7 +73,7 @@ std::string StoredValue(std::string_view value) {
 Profile::Profile(std::string_view text) {
     if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
     while (!text.empty()) {
-        const std::string_view line = TakeLine(text);
+        const std::string_view line = TakeProfileLine(text);
         if (const auto name = SectionName(line)) {
             AddSection(*name, std::string{line});
         } else {
@@ -61,10 +84,11 @@ Profile::Profile(std::string_view text) {
     }
 }
 
+// A line without '=' names a key that has no value: it hides a later key of that name.
 void Profile::Section::IndexLine(size_t index) {
     const std::string_view line = lines[index];
-    const size_t equals = line.find('=');
-    if (equals != line.npos && !IsComment(line)) keys.try_emplace(LookupName(line.substr(0, equals)), index);
+    if (TrimBlanks(line).empty() || IsComment(line)) return;
+    keys.try_emplace(LookupName(line.substr(0, line.find('='))), index);
 }
 
 const Profile::Section* Profile::FindSection(std::string_view name) const {
@@ -81,7 +105,7 @@ std::optional<std::string_view> Profile::Find(std::string_view section, std::str
     const Section* holder = FindSection(section);
     if (!holder) return std::nullopt;
     const auto found = holder->keys.find(LookupName(key));
-    if (found == holder->keys.end()) return std::nullopt;
+    if (found == holder->keys.end() || !Contains(holder->lines[found->second], "=")) return std::nullopt;
     return ValueOfLine(holder->lines[found->second]);
 }
 
@@ -103,7 +127,7 @@ StringList Profile::ReadSection(std::string_view section) const {
     StringList lines;
     if (const Section* holder = FindSection(section)) {
         for (const std::string& line : holder->lines) {
-            if (!Trim(line).empty() && !IsComment(line)) lines.emplace_back(Trim(line));
+            if (!TrimBlanks(line).empty() && !IsComment(line)) lines.emplace_back(TrimBlanks(line));
         }
     }
     return lines;
@@ -113,18 +137,19 @@ void Profile::Write(std::string_view section, std::string_view key, std::string_
     const auto existing = sectionIndex_.find(LookupName(section));
     Section& holder = existing != sectionIndex_.end()
                           ? sections_[existing->second]
-                          : AddSection(section, CatStrings('[', OnOneLine(Trim(section)), ']'));
+                          : AddSection(section, CatStrings('[', OnOneLine(TrimBlanks(section)), ']'));
 
     if (const auto found = holder.keys.find(LookupName(key)); found != holder.keys.end()) {
         std::string& line = holder.lines[found->second];
+        if (!Contains(line, "=")) line += '=';
         line.replace(line.find('=') + 1, line.npos, StoredValue(value));
         return;
     }
     // Before the empty lines that set the next section off.
     size_t end = holder.lines.size();
-    while (end > 0 && Trim(holder.lines[end - 1]).empty()) --end;
+    while (end > 0 && TrimBlanks(holder.lines[end - 1]).empty()) --end;
     holder.lines.insert(holder.lines.begin() + static_cast<std::ptrdiff_t>(end),
-                        CatStrings(OnOneLine(Trim(key)), '=', StoredValue(value)));
+                        CatStrings(OnOneLine(TrimBlanks(key)), '=', StoredValue(value)));
     holder.IndexLine(end);
 }
 
@@ -137,10 +162,12 @@ void Profile::WriteFlag(std::string_view section, std::string_view key, bool val
 }
 
 void Profile::Erase(std::string_view section, std::string_view key) {
-    while (Find(section, key)) {
-        Section& holder = sections_[sectionIndex_.at(LookupName(section))];
-        holder.lines.erase(holder.lines.begin() +
-                           static_cast<std::ptrdiff_t>(holder.keys.at(LookupName(key))));
+    const auto existing = sectionIndex_.find(LookupName(section));
+    if (existing == sectionIndex_.end()) return;
+    Section& holder = sections_[existing->second];
+    for (auto found = holder.keys.find(LookupName(key)); found != holder.keys.end();
+         found = holder.keys.find(LookupName(key))) {
+        holder.lines.erase(holder.lines.begin() + static_cast<std::ptrdiff_t>(found->second));
         holder.keys.clear();
         for (size_t index = 0; index < holder.lines.size(); ++index) holder.IndexLine(index);
     }

@@ -7,6 +7,7 @@ vurl_unit_tests(frame
     base/time_text_test.cpp
     build/tools/file_classes_test.cpp
     build/tools/option_file_test.cpp
+    build/tools/tool_profile_test.cpp
     frame/style_text_test.cpp
     project/model/project_test.cpp
 )

@@ -25,6 +25,19 @@ TEST(ProfileFile, ReadsWhatWindowsReads) {
         "[t]\n[s\nk=unclosed header\n",
         "[s]\nk=caf\xE9\n\n\nj=after empty lines\n",
         "",
+        "[s]\nk = v = w\n",
+        "[s]\nk=\"a\" \nj= \"b\"\t\n",
+        "[s]\n  ;k=v\nj=1\n",
+        "[s]\nk k=inner blank\nj =1\n",
+        "[s]\nk=a\tb\n",
+        "[s]\r\nk=cr only\rj=x\r\n",
+        "[s]\nk=\"'\"\nj='\"'\n",
+        "[s] ; comment\nk=v\n",
+        "[s]]\nk=v\n",
+        "[[s]\nk=v\n",
+        "[s]\n=novalue\nk=v\n",
+        "[s]\nk=\x1a\nj=after\n",
+        "[s]\nk=\"\"\"\n",
     };
     int number = 0;
     for (const std::string& text : files) {
@@ -41,11 +54,33 @@ TEST(ProfileFile, ReadsWhatWindowsReads) {
 TEST(ProfileFile, WindowsReadsWhatWeWrite) {
     const Ide ide;
     const std::string value = R"("c:\my tools\sign.exe" "a b.hex")";
-    ASSERT_TRUE(
-        UpdateProfile(ide.Path("a.ini"), [&](Profile& profile) { profile.Write("Step", "Cmd", value); }));
-    char read[256];
-    GetPrivateProfileStringA("step", "cmd", "", read, sizeof read, ide.Path("a.ini").c_str());
-    EXPECT_EQ(read, value);
+    const std::string files[] = {
+        "",
+        "[s]\nk=old",
+        "k=before any section\n[S]\nj=kept\n",
+        "[s]\nj=kept\n[t]\n[s]\nk=second section\n",
+        "[s]\nk\nj=kept\n",
+        "[s]\n;k=comment\r\nj=kept\rk=after a carriage return\n",
+        "[ s ]\n\t k =old\n\n\n[t]\nm=kept\n",
+    };
+    int number = 0;
+    for (const std::string& text : files) {
+        const std::string path = ide.Path(CatStrings("w", ++number, ".ini"));  // Windows caches by name
+        ide.Write(path, text);
+        ASSERT_TRUE(UpdateProfile(path, [&](Profile& profile) {
+            profile.Write("S", "K", value);
+            profile.Write("t", "n", "added");
+        }));
+        const Profile ours = LoadProfile(path);
+        for (const auto& [section, key] : {std::pair{"s", "k"}, {"s", "j"}, {"t", "n"}, {"t", "m"}}) {
+            char windows[256];
+            GetPrivateProfileStringA(section, key, "fallback", windows, sizeof windows, path.c_str());
+            EXPECT_EQ(ours.Read(section, key, "fallback"), windows) << key << " in " << text;
+            if (std::string_view{key} == "k") {
+                EXPECT_EQ(windows, value) << text;
+            }
+        }
+    }
 }
 
 TEST(SafeWrite, ReplacesTheFileOrLeavesItAlone) {

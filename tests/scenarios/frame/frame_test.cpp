@@ -1,10 +1,15 @@
 #include "resources/frame.h"
 
+#include <SciLexer.h>
+#include <Scintilla.h>
 #include <gmock/gmock.h>
 
 #include "base/win/files.h"
 #include "base/win/window.h"
+#include "resources/editor.h"
+#include "tests/scenarios/driver/editor.h"
 #include "tests/scenarios/driver/ide.h"
+#include "vurl/lexer_messages.h"
 #include "vurl/services.h"
 
 namespace vurl::test {
@@ -56,6 +61,9 @@ TEST(Frame, ConfigurationComesBackAtTheNextStart) {
          {IDM_AUTO_SAVE, IDM_AUTO_ERRORS, IDM_ABBREVIATE_NAMES, IDM_SAVE_CONFIG_ON_EXIT}) {
         ide.Begin(command);
     }
+    ide.Begin(IDM_LOAD_ASSOCIATIONS);
+    ide.WaitFor("the preference at once",
+                [&] { return ide.Config().Read("OPTIONS", "PREFERENCES") == "NO"; });
     MoveWindow(ide.MainWindow(), 40, 50, 700, 500, TRUE);
     ide.Begin(IDM_EXIT);
     ASSERT_EQ(ide.WaitForExit(), 0);
@@ -70,6 +78,7 @@ TEST(Frame, ConfigurationComesBackAtTheNextStart) {
     EXPECT_TRUE(ide.IsMenuChecked(IDM_AUTO_SAVE));
     EXPECT_FALSE(ide.IsMenuChecked(IDM_AUTO_ERRORS));
     EXPECT_FALSE(ide.IsMenuChecked(IDM_ABBREVIATE_NAMES));
+    EXPECT_FALSE(ide.IsMenuChecked(IDM_LOAD_ASSOCIATIONS));
     const RECT place = WindowRect(ide.MainWindow());
     EXPECT_EQ((std::vector{place.left, place.top, place.right, place.bottom}),
               (std::vector<LONG>{40, 50, 740, 550}));
@@ -85,6 +94,42 @@ TEST(Frame, UnwritableConfigurationIsReportedButDoesNotHoldUpClosing) {
     ide.Answer("Can't write " + ide.ConfigPath());
     ide.Begin(IDM_EXIT);
     EXPECT_EQ(ide.WaitForExit(), 0);
+}
+
+TEST(Frame, ToolbarFollowsTheEditorTheClipboardAndTheProject) {
+    Ide ide;
+    ide.Write("a.c", "int word;\r\nint other = word;\r\n");
+    const std::string project = ide.CopySample();
+    if (OpenClipboard(nullptr)) {
+        EmptyClipboard();
+        CloseClipboard();
+    }
+    ide.Start(ide.Path("a.c"));
+    const Editors editors{ide};
+    const auto expectButtons = [&](std::initializer_list<int> enabled, std::initializer_list<int> gray) {
+        ide.Finish();
+        for (const int id : enabled) EXPECT_TRUE(ide.IsButtonEnabled(id)) << id;
+        for (const int id : gray) EXPECT_FALSE(ide.IsButtonEnabled(id)) << id;
+    };
+    expectButtons({IDM_SAVE, IDM_SAVE_ALL, IDM_PRINT, IDM_COMPILE, IDM_SEARCH},
+                  {IDM_BUILD, IDM_REBUILD_ALL, IDM_CUT, IDM_COPY, IDM_PASTE, IDM_UNDO, IDM_REDO,
+                   IDM_SEARCH_NEXT, IDM_SEARCH_PREVIOUS});
+
+    editors.Select("word");
+    ide.Run(IDM_COPY);
+    expectButtons({IDM_CUT, IDM_COPY, IDM_PASTE}, {IDM_UNDO});
+    editors.Type("x");
+    expectButtons({IDM_UNDO, IDM_PASTE}, {IDM_CUT, IDM_COPY, IDM_REDO});
+    ide.Run(IDM_UNDO);
+    expectButtons({IDM_REDO}, {IDM_SEARCH_NEXT});
+
+    ide.Begin(IDM_SEARCH);
+    ide.Dialog("Search").SetText(IDC_FIND_TEXT, "word").Close(IDC_FIND_OK);
+    expectButtons({IDM_SEARCH_NEXT, IDM_SEARCH_PREVIOUS}, {});
+
+    ide.Begin(IDM_LOAD_PROJECT);
+    ide.ChooseFile("Open Project", project);
+    expectButtons({IDM_BUILD, IDM_REBUILD_ALL}, {IDM_SAVE, IDM_COMPILE, IDM_SEARCH});
 }
 
 TEST(Frame, ServesPlugIns) {
@@ -112,6 +157,31 @@ TEST(Frame, ServesPlugIns) {
     void* block = ide.Export<decltype(&alloc)>("alloc")(1, &answer);
     EXPECT_EQ(*static_cast<void**>(block), &answer);
     EXPECT_EQ(ide.Export<decltype(&lfree)>("lfree")(block, &ide), &ide);
+}
+
+// Its controls start as the kernel and the plug-ins expect them: 8-bit, and with the lexer messages
+// that Scintilla no longer has.
+TEST(Frame, EditingComponentSpeaksAsTheKernelExpects) {
+    Ide ide;
+    ide.Start();
+    const std::string lexerLibrary = ide.InstallPath(".Vurl_Lexers\\LexLkf.dll");
+    std::vector<LRESULT> answers;
+    std::string language(16, '\0');
+    ide.Do([&] {
+        const UniqueWindow window{
+            CreateWindowA("Scintilla", "", WS_POPUP, 0, 0, 100, 100, nullptr, nullptr, nullptr, nullptr)};
+        const Control control{window.get()};
+        answers.push_back(control.Send(SCI_GETCODEPAGE));
+        control.Send(SCI_SETLEXER, SCLEX_CPP);
+        answers.push_back(control.Send(SCI_GETLEXER));
+        SendPointer(window.get(), SCI_SETLEXERLANGUAGE, 0, "asm");
+        answers.push_back(control.Send(SCI_GETLEXER));
+        SendPointer(window.get(), SCI_LOADLEXERLIBRARY, 0, lexerLibrary.c_str());
+        SendPointer(window.get(), SCI_SETLEXERLANGUAGE, 0, "lkf");
+        SendPointer(window.get(), SCI_GETLEXERLANGUAGE, 0, language.data());
+    });
+    EXPECT_EQ(answers, (std::vector<LRESULT>{0, SCLEX_CPP, SCLEX_ASM}));
+    EXPECT_STREQ(language.c_str(), "lkf");
 }
 
 TEST(Frame, OutputPaneTakesItsRoomAndGivesItBack) {

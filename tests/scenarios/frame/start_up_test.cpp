@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "base/win/files.h"
+#include "base/win/window.h"
 #include "tests/scenarios/driver/ide.h"
+#include "tests/scenarios/driver/screen.h"
 
 namespace vurl::test {
 namespace {
@@ -21,6 +23,35 @@ void ExpectFailure(const Damage& damage) {
     ide.Launch();
     for (const std::string& message : damage.messages) EXPECT_EQ(ide.Answer(message), "Error: " + message);
     EXPECT_EQ(ide.WaitForExit(), damage.exitCode);
+}
+
+TEST(StartUp, ShowsTheSplashUntilTheMainWindowIsReady) {
+    Ide ide;
+    ide.SetConfig("OPTIONS", "PREFERENCES", "NO");
+    const ULONGLONG begun = GetTickCount64();
+    ide.BeginStart();
+    HWND splash = nullptr;
+    ide.WaitFor("the splash", [&] {
+        // Its text would be asked of a thread that is busy starting.
+        for (const HWND window : TopWindows(GetCurrentProcessId())) {
+            if (IsDialog(window) && (GetWindowLongA(window, GWL_STYLE) & WS_CAPTION) != WS_CAPTION)
+                splash = window;
+        }
+        return splash != nullptr;
+    });
+    ide.Screenshot("splash", splash);
+    const HWND owner = GetWindow(splash, GW_OWNER);
+    EXPECT_EQ(WindowClassName(owner), "VURL");
+    EXPECT_FALSE(IsWindowVisible(owner));
+    const RECT place = WindowRect(splash);
+    const RECT desktop = WindowRect(GetDesktopWindow());
+    EXPECT_NEAR(place.left + place.right, desktop.right, 1);
+    EXPECT_NEAR(place.top + place.bottom, desktop.bottom, 1);
+
+    ide.MainWindow();
+    EXPECT_FALSE(IsWindow(splash));
+    EXPECT_GE(GetTickCount64() - begun, 2500u) << "without the file associations the splash lingers";
+    ide.Finish();
 }
 
 TEST(StartUp, FailsWithoutItsLibraries) {
