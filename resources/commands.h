@@ -188,7 +188,7 @@
 #define IDM_MISRA_RANGE_LAST 3230
 
 // Posted to the main window
-#define IDM_DESTROY_DIALOG 102
+#define DestroyDialogCommand 102
 #define IDM_APPLICATION_ACTIVATED 105
 
 // Without a handler; the help line and stored key bindings know them

@@ -66,7 +66,7 @@ bool DispatchCommand(WPARAM wParam, LPARAM lParam) {
     if (!accelerator && HIWORD(wParam) != 0) return false;  // a control's notification
     const int id = accelerator ? CommandOfAccelerator(LOWORD(wParam)) : LOWORD(wParam);
     if (accelerator && EditKeyOutsideEditors(id)) return true;
-    if (id == IDM_DESTROY_DIALOG) return DestroyOwnDialog(reinterpret_cast<HWND>(lParam));
+    if (id == DestroyDialogCommand) return DestroyOwnDialog(reinterpret_cast<HWND>(lParam));
     return std::ranges::any_of(kHandlers, [id](CommandHandler handler) { return handler(id); });
 }
 

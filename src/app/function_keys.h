@@ -5,7 +5,7 @@
 namespace vurl {
 
 // Tells the main window that a function key was released; wParam is its virtual key.
-constexpr UINT kFunctionKeyMessage = WM_USER + 1;
+enum : UINT { FunctionKeyMessage = WM_USER + 1 };
 
 // For this thread, until the process ends.
 void InstallFunctionKeyHook();

@@ -88,7 +88,7 @@ LRESULT MainWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
             if (reinterpret_cast<HMENU>(wParam) == MainMenu()) OnInitMenu();
             break;
         case WM_MENUSELECT: OnMenuSelect(wParam, reinterpret_cast<HMENU>(lParam)); break;
-        case kFunctionKeyMessage: DoFunctionKey(wParam); return 0;
+        case FunctionKeyMessage: DoFunctionKey(wParam); return 0;
         default: break;
     }
     return DefWindowProcA(window, message, wParam, lParam);

@@ -70,7 +70,7 @@ bool MayGoOn(RunResult result) {
 }
 
 DriverProtocol Protocol() {
-    return {!IsOn(Option::StopOnErrors), reinterpret_cast<std::intptr_t>(MainWindow()), kBuildStepMessage};
+    return {!IsOn(Option::StopOnErrors), reinterpret_cast<std::intptr_t>(MainWindow()), BuildStepMessage};
 }
 
 }  // namespace

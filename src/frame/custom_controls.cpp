@@ -79,7 +79,7 @@ bool MayChangeText(UINT message, WPARAM wParam) {
 
 LRESULT OptEditWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     const LRESULT result = CallWindowProcA(editProcedure, window, message, wParam, lParam);
-    if (MayChangeText(message, wParam)) SendPointer(GetParent(window), WM_COMMAND, kOptEditChanged, window);
+    if (MayChangeText(message, wParam)) SendPointer(GetParent(window), WM_COMMAND, OptEditChanged, window);
     // One that wraps its text leaves Enter and Escape to the dialog all the same.
     return message == WM_GETDLGCODE ? result & ~DLGC_WANTALLKEYS : result;
 }

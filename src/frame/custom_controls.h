@@ -9,7 +9,7 @@
 namespace vurl {
 
 // The WM_COMMAND id that an OPTEDIT sends to its dialog after a change; lParam is the control.
-constexpr int kOptEditChanged = 0x401;
+enum : int { OptEditChanged = 0x401 };
 
 [[nodiscard]] bool RegisterGroup3dClass();
 [[nodiscard]] bool RegisterHexEditClass();

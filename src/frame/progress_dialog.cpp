@@ -60,7 +60,7 @@ std::optional<LRESULT> ProgressDialog::OnMessage(UINT message, WPARAM, LPARAM lP
         case WM_DRAWITEM: DrawBar(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam)); return TRUE;
         case WM_CLOSE:
             // Closing the window does not stop the work.
-            PostMessageA(MainWindow(), WM_COMMAND, IDM_DESTROY_DIALOG, reinterpret_cast<LPARAM>(Handle()));
+            PostMessageA(MainWindow(), WM_COMMAND, DestroyDialogCommand, reinterpret_cast<LPARAM>(Handle()));
             return 0;
         default: return std::nullopt;
     }

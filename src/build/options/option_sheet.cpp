@@ -52,7 +52,7 @@ protected:
     }
 
     std::optional<LRESULT> OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override {
-        if (message != WM_COMMAND || wParam != kOptEditChanged)
+        if (message != WM_COMMAND || wParam != OptEditChanged)
             return PropertyPage::OnMessage(message, wParam, lParam);
         OnTyped(Control{reinterpret_cast<HWND>(lParam)});
         return 0;

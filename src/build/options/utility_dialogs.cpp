@@ -25,7 +25,7 @@ private:
         command.LimitText(kLongestCommand);
         ShowOptionCommandLine();
         BindOptionRows([this] { ShowOptionCommandLine(); });
-        On(kOptEditChanged, 0, [this, command] { Rows().SelectFrom(command.Text()); });
+        On(OptEditChanged, 0, [this, command] { Rows().SelectFrom(command.Text()); });
         OnStore([this, command] { step_.commandLine = command.Text(); });
         BindOutputFile(step_.outputFile, "Undefined OutputFile");
     }

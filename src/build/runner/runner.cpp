@@ -34,8 +34,8 @@ bool StopFlag() {
 
 void TakeBuildSteps(const std::function<void()>& onBuildStep) {
     MSG message;
-    while (PeekMessageA(&message, nullptr, kBuildStepMessage, kBuildStepMessage, PM_REMOVE)) {
-        if (message.message == kBuildStepMessage && onBuildStep) onBuildStep();
+    while (PeekMessageA(&message, nullptr, BuildStepMessage, BuildStepMessage, PM_REMOVE)) {
+        if (message.message == BuildStepMessage && onBuildStep) onBuildStep();
     }
 }
 
@@ -44,7 +44,7 @@ void TakeMessage(const std::function<void()>& onBuildStep) {
     const HCURSOR cursor = GetCursor();
     if (!PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) return;
     SetCursor(cursor);
-    if (message.message != kBuildStepMessage) {
+    if (message.message != BuildStepMessage) {
         DispatchDuringWork(message);
     } else if (onBuildStep) {
         onBuildStep();

@@ -11,7 +11,7 @@
 namespace vurl {
 
 // The compiler driver posts this to the main window after each source file.
-constexpr UINT kBuildStepMessage = WM_USER + 200;
+enum : UINT { BuildStepMessage = WM_USER + 200 };
 
 enum class RunResult {
     Succeeded,   // exit code 0; it may still have written diagnostics

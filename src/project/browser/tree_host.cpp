@@ -27,7 +27,7 @@ namespace {
 using Kind = TreeItemKind;
 
 // Posted to a tree, for what must wait until the control has done with the mouse or the edit box.
-constexpr UINT kTreeDoubleClickMessage = WM_USER + 2;
+enum : UINT { TreeDoubleClickMessage = WM_USER + 2 };
 constexpr UINT kBeginGroupEditMessage = WM_USER + 3;  // lParam: the item
 constexpr UINT kLabelEditedMessage = WM_USER + 4;
 
@@ -122,7 +122,7 @@ LRESULT OnTreeNotice(const NMHDR& notice) {
     const auto& label = reinterpret_cast<const NMTVDISPINFOA&>(notice);
     switch (notice.code) {
         case NM_CLICK: TreeClick(ItemUnderMouse(tree)); break;
-        case NM_DBLCLK: PostMessageA(tree.Handle(), kTreeDoubleClickMessage, 0, 0); return TRUE;
+        case NM_DBLCLK: PostMessageA(tree.Handle(), TreeDoubleClickMessage, 0, 0); return TRUE;
         case NM_RCLICK:
             currentTreeItem = ItemUnderMouse(tree);
             TreeContextMenu(ItemUnderMouse(tree), treeMousePosition);
@@ -180,7 +180,7 @@ LRESULT ProjectTreeWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lPar
             if (wParam == '\r') StartDebuggerOf({tree, tree.Selection()});
             break;
         case WM_DROPFILES: DropFilesOnProject(wParam); return 0;
-        case kTreeDoubleClickMessage: TreeDoubleClick(ItemUnderMouse(tree)); return 0;
+        case TreeDoubleClickMessage: TreeDoubleClick(ItemUnderMouse(tree)); return 0;
         case kBeginGroupEditMessage: BeginGroupEdit(tree, reinterpret_cast<HTREEITEM>(lParam)); return 0;
         case kLabelEditedMessage:
             TreeEndLabelEdit(std::exchange(editedItem, {}), std::exchange(editedText, {}));
