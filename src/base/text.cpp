@@ -106,17 +106,4 @@ int DisplayWidth(std::string_view text, int tabWidth) {
     return static_cast<int>(std::min<long long>(column, INT_MAX));
 }
 
-std::string ExpandTabs(std::string_view text, int tabWidth) {
-    const size_t width = EffectiveTabWidth(tabWidth);
-    std::string result;
-    for (const char c : text) {
-        if (c == '\t') {
-            result.append(width - result.size() % width, ' ');
-        } else {
-            result += c;
-        }
-    }
-    return result;
-}
-
 }  // namespace vurl

@@ -86,6 +86,5 @@ std::string WithLf(std::string_view text);
 int EffectiveTabWidth(int setting);
 // The display column reached after the text.
 int DisplayWidth(std::string_view text, int tabWidth);
-std::string ExpandTabs(std::string_view text, int tabWidth);
 
 }  // namespace vurl

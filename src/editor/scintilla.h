@@ -69,9 +69,9 @@ public:
 
     // Returns where the new text ends.
     Position Replace(TextRange range, std::string_view text) const;
-    // Both leave the caret after the new text.
-    void ReplaceSelection(std::string_view text) const { GoTo(Replace(Selection(), text)); }
+    // Leaves the caret after the new text.
     void AddText(std::string_view text) const { SendText(SCI_ADDTEXT, text.size(), text.data()); }
+    // At the end of the text; the selection stays where it was.
     void AppendText(std::string_view text) const { SendText(SCI_APPENDTEXT, text.size(), text.data()); }
 
     bool CanUndo() const { return Send(SCI_CANUNDO); }
