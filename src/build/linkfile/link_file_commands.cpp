@@ -87,8 +87,11 @@ void OpenLinkFile() {
     const ProjectRecord& project = CurrentProject();
     if (project.HasAutomaticLinkFile()) {
         const std::string name = LowerCase(GetLinkFileName(project));
-        // Changes that were saved under this name would be overwritten at once.
-        if (MayReload(name, SaveEditAs) && UpdateLinkFile(project)) ShowLinkFile(name, EditMode::ReadOnly);
+        // Changes that were saved under this name would be overwritten at once. A file that could not
+        // be regenerated, which the user has been told, is shown as it stands.
+        if (!MayReload(name, SaveEditAs)) return;
+        static_cast<void>(UpdateLinkFile(project));
+        ShowLinkFile(name, EditMode::ReadOnly);
     } else if (const std::string name = LowerCase(project.linker.commandFile); name.empty()) {
         OpenDefaultLinkFile();
     } else if (MayReload(name)) {
