@@ -115,7 +115,8 @@ private:
         if (IsMissing(IDC_SEG_BANK_SIZE, " Missing Bank Size ") ||
             IsMissing(IDC_SEG_AFTER_NAME, " Missing (After) Segment name ") ||
             IsMissing(IDC_SEG_INPUT, " Missing Input Spec ") ||
-            std::ranges::any_of(kTextFields, [this](const auto& field) { return HoldsComment(field.first); })) {
+            std::ranges::any_of(kTextFields,
+                                [this](const auto& field) { return HoldsComment(field.first); })) {
             return false;
         }
         for (const auto& [id, field] : kTextFields)
@@ -140,7 +141,8 @@ private:
 
 }  // namespace
 
-std::optional<SegmentDefinition> AskSegment(HWND owner, std::string_view linkFile, SegmentDefinition segment) {
+std::optional<SegmentDefinition> AskSegment(HWND owner, std::string_view linkFile,
+                                            SegmentDefinition segment) {
     SegmentDialog dialog{linkFile, std::move(segment)};
     if (!dialog.RunModal(owner)) return std::nullopt;
     return dialog.Result();

@@ -21,7 +21,10 @@ public:
 private:
     void OnInit() override {
         // A checked box with an empty edit names no library, as an unchecked one does.
-        BindFile({.checkId = IDC_OUTPUT_CHECK, .editId = IDC_OUTPUT_FILE, .mayBeEmpty = true, .grayedWithBox = false},
+        BindFile({.checkId = IDC_OUTPUT_CHECK,
+                  .editId = IDC_OUTPUT_FILE,
+                  .mayBeEmpty = true,
+                  .grayedWithBox = false},
                  IDC_LIB_OUTPUT_FIND, librarian_.outputFile);
         BindFlag(IDC_LIB_CREATE_NEW, librarian_.createNew);
         BindFlag(IDC_LIB_NO_PATH_NAMES, librarian_.noPathNames);

@@ -46,12 +46,12 @@ private:
     void BindFiles() {
         BindFile(FileField(IDC_OUTPUT_CHECK, IDC_OUTPUT_FILE), IDC_LINK_OUTPUT_FIND, linker_.outputFile,
                  ExecutableFilters());
-        BindFile(FileField(IDC_LINK_COMMAND_CHECK, IDC_LINK_COMMAND_FILE), IDC_LINK_COMMAND_FIND, linker_.commandFile,
-                 {{"Link Files(*.lkf)", "*.lkf"}});
+        BindFile(FileField(IDC_LINK_COMMAND_CHECK, IDC_LINK_COMMAND_FILE), IDC_LINK_COMMAND_FIND,
+                 linker_.commandFile, {{"Link Files(*.lkf)", "*.lkf"}});
         BindFile(FileField(IDC_LINK_MAP_CHECK, IDC_LINK_MAP_FILE), IDC_LINK_MAP_FIND, linker_.mapFile,
                  {{"Map Files(*.map)", "*.map"}});
-        BindFile(FileField(IDC_LINK_ERRORS_CHECK, IDC_LINK_ERRORS_FILE), IDC_LINK_ERRORS_FIND, linker_.errorFile,
-                 {{"Error Files(*.err)", "*.err"}});
+        BindFile(FileField(IDC_LINK_ERRORS_CHECK, IDC_LINK_ERRORS_FILE), IDC_LINK_ERRORS_FIND,
+                 linker_.errorFile, {{"Error Files(*.err)", "*.err"}});
         if (automatic_ && !linker_.commandFile.empty()) {
             for (const int id : {IDC_LINK_COMMAND_CHECK, IDC_LINK_COMMAND_FILE, IDC_LINK_COMMAND_FIND}) {
                 Item(id).Enable(false);

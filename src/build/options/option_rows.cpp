@@ -81,7 +81,8 @@ void OptionRows::SelectFrom(std::string_view text, char page) {
 void OptionRows::MoveToLastNamed(std::string_view text) const {
     const auto words = OptionWords(text);
     for (auto word = words.rbegin(); word != words.rend(); ++word) {
-        const auto row = std::ranges::find_if(options_, [&](const ToolOption* option) { return option->word == *word; });
+        const auto row =
+            std::ranges::find_if(options_, [&](const ToolOption* option) { return option->word == *word; });
         if (row == options_.end()) continue;
         ListControl{list_}.Select(static_cast<int>(row - options_.begin()));
         return;

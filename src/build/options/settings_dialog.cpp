@@ -44,7 +44,8 @@ void SettingsDialog::Follow(int checkId, const std::function<void(bool)>& apply)
 }
 
 void SettingsDialog::RequireText(const OptionalField& field) {
-    if (field.grayedWithBox) Follow(field.checkId, [edit = Item(field.editId)](bool checked) { edit.Enable(checked); });
+    if (field.grayedWithBox)
+        Follow(field.checkId, [edit = Item(field.editId)](bool checked) { edit.Enable(checked); });
     if (!field.mayBeEmpty) required_.push_back(field);
 }
 

@@ -134,7 +134,9 @@ TEST_F(Options, ALibraryIsNamedAndListedAndRunsNoUtilities) {
     Tree{ide, ProjectView::Tools}.RightClick({"Librarian", "Options"});
     ide.Dialog("Librarian Configuration")
         .Click(IDC_OUTPUT_CHECK)
-        .Type(IDC_OUTPUT_FILE, "My Lib.n16").Click(IDC_LIB_NO_PATH_NAMES).Close(IDC_SETTINGS_OK);
+        .Type(IDC_OUTPUT_FILE, "My Lib.n16")
+        .Click(IDC_LIB_NO_PATH_NAMES)
+        .Close(IDC_SETTINGS_OK);
     ExpectSaved({{"Project", "ExecName", "My Lib.n16"},
                  {"Librarian", "NOPATH", "YES"},
                  {"Librarian", "Create", "YES"},
