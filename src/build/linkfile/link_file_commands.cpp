@@ -115,9 +115,10 @@ void MakeLinkFileAutomatic() {
     const bool agreed = VurlQuestion("Link File", "Making the Link file automatic\n",
                                      "will remove all user changes\n", "Do you want to continue ?");
     if (!agreed || !project.target) return;
-    // While the file was the user's, the cache did not follow the compiler's options.
+    // While the file was the user's, the cache did not follow the compiler's options. A file that could
+    // not be regenerated, which the user has been told, is automatic all the same: each build tries again.
     DeleteLinkTemp(kPreprocessedTemplate);
-    if (!UpdateLinkFile(project)) return;
+    static_cast<void>(UpdateLinkFile(project));
     NameLinkFileIfUnset(project);
     SetLinkFileAutomatic(project, true);
 }

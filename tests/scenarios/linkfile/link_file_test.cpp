@@ -272,8 +272,13 @@ TEST(LinkFile, SwitchesBetweenAutomaticAndManual) {
 TEST(LinkFile, AnAutomaticFileThatCannotBeRegeneratedIsShownAsItStands) {
     Ide ide;
     ide.Start(ide.CopySample());
+    const Tree tools{ide, ProjectView::Tools};
+    tools.Choose({"Linker*"}, IDT_COMMAND_FILE_MANUAL);
     ide.Write("thermostat.lkf", "# as it stands");
     SetFileAttributesA(ide.Path("thermostat.lkf").c_str(), FILE_ATTRIBUTE_READONLY);
+    tools.Choose({"Linker*"}, IDT_COMMAND_FILE_AUTOMATIC);
+    ide.Answer("will remove all user changes", IDYES);
+    ide.Answer("Can't write thermostat.lkf");
     ide.Begin(IDM_EDIT_LINK_FILE);
     ide.Answer("Can't write thermostat.lkf");
     ide.Finish();
