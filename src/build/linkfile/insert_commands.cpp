@@ -77,14 +77,14 @@ bool LoadLkfPopupMenu() {
     return PopupMenu("LKFPOPUP") != nullptr;
 }
 
-bool LkfPopupCommand(const EditRecord* edit, int id) {
+void LkfPopupCommand(const EditRecord* edit, int id) {
     const auto lines = LinesToInsert(edit, id);
-    if (lines && edit) {
+    if (!edit) return;
+    if (lines && !lines->empty()) {
         const UndoGroup undo{edit->control};
-        if (!lines->empty()) edit->control.AddText(*lines);
-        SetFocus(edit->control.Handle());
+        edit->control.AddText(*lines);
     }
-    return lines.has_value();
+    SetFocus(edit->control.Handle());
 }
 
 }  // namespace vurl
