@@ -13,7 +13,16 @@ bool LinkFileCommand(int id) {
     switch (id) {
         case IDM_CREATE_LINK_FILE: NewLinkFileFromChip(); break;
         case IDM_EDIT_LINK_FILE: OpenLinkFile(); break;
-        default: return LkfPopupCommand(GetActiveEdit(), id);
+        case IDM_LKF_FILE_NAME:
+        case IDM_LKF_ALL_FILES:
+        case IDM_LKF_PROJECT_FILES:
+        case IDM_LKF_COMPILER_LIBS:
+        case IDM_LKF_DEFAULT_LIBS:
+        case IDM_LKF_SEGMENT:
+        case IDM_LKF_SYMBOL:
+        case IDM_LKF_PROJECT_LIBS:
+        case IDM_LKF_GROUPS: LkfPopupCommand(GetActiveEdit(), id); break;
+        default: return false;
     }
     return true;
 }

@@ -164,9 +164,9 @@ bool PathCommand(int id, const std::string& path) {
         case IDT_PATH_PROPERTIES: ShowPathProperties(MainWindow(), path); break;
         case IDT_OUTPUT_PROPERTIES: ShowLibraryProperties(LowerCase(path)); break;
         case IDT_LIBRARY_MODULES:
-        case IDT_OUTPUT_MODULES: ListLibraryModules(LowerCase(path)); break;
+        case IDT_OUTPUT_MODULES: ListLibraryModules(path); break;
         case IDT_LIBRARY_SYMBOLS:
-        case IDT_OUTPUT_SYMBOLS: ListLibrarySymbols(LowerCase(path)); break;
+        case IDT_OUTPUT_SYMBOLS: ListLibrarySymbols(path); break;
         default: return false;
     }
     return true;

@@ -50,7 +50,7 @@ void EditLkfSegmentLine(const EditRecord& edit, const ClickedLine& line) {
     const auto segment = ParseSegment(line.Arguments());
     if (!segment) {
         VurlWarning("Incorrect Segment definition ");
-    } else if (const auto changed = AskSegment(edit.control.Text(), *segment)) {
+    } else if (const auto changed = AskSegment(edit.control.Handle(), edit.control.Text(), *segment)) {
         line.Rewrite(ComposeSegment(*changed));
     }
 }

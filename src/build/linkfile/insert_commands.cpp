@@ -17,9 +17,10 @@ namespace vurl {
 namespace {
 
 // Each command gives the lines that it inserts: none when the user cancels.
-std::string InsertObjectFileNames() {
-    StringList names = AskFilesToOpen(
-        {.owner = MainWindow(), .title = "Add File", .filters = {{"o Files(*.o)", "*.o"}, AllFilesFilter()}});
+std::string InsertObjectFileNames(const EditRecord* edit) {
+    StringList names = AskFilesToOpen({.owner = edit ? edit->window : MainWindow(),
+                                       .title = "Add File",
+                                       .filters = {{"o Files(*.o)", "*.o"}, AllFilesFilter()}});
     for (std::string& name : names) name = LowerCase(FileNamePart(name));
     return ObjectLines(names);
 }
@@ -44,7 +45,7 @@ std::string InsertProjectLibs() {
 }
 
 std::string InsertSegmentDialog(const EditRecord* edit) {
-    const auto segment = AskSegment(edit ? edit->control.Text() : "", {});
+    const auto segment = AskSegment(MainWindow(), edit ? edit->control.Text() : "", {});
     return segment ? CatStrings(kSegmentKeyword, ' ', ComposeSegment(*segment), '\n') : "";
 }
 
@@ -57,7 +58,7 @@ std::string InsertSymbolDialog(const EditRecord* edit) {
 std::optional<std::string> LinesToInsert(const EditRecord* edit, int id) {
     const ProjectRecord& project = CurrentProject();
     switch (id) {
-        case IDM_LKF_FILE_NAME: return InsertObjectFileNames();
+        case IDM_LKF_FILE_NAME: return InsertObjectFileNames(edit);
         case IDM_LKF_ALL_FILES: return InsertAllProjectObjects();
         case IDM_LKF_PROJECT_FILES: return ObjectLines(SelectProjectFilesDialog(ProjectObjectNames(project)));
         case IDM_LKF_GROUPS: return GroupLines(project, SelectGroupsDialog(ListGroupNames(project)));
@@ -76,14 +77,14 @@ bool LoadLkfPopupMenu() {
     return PopupMenu("LKFPOPUP") != nullptr;
 }
 
-bool LkfPopupCommand(const EditRecord* edit, int id) {
+void LkfPopupCommand(const EditRecord* edit, int id) {
     const auto lines = LinesToInsert(edit, id);
-    if (lines && edit) {
+    if (!edit) return;
+    if (lines && !lines->empty()) {
         const UndoGroup undo{edit->control};
-        if (!lines->empty()) edit->control.AddText(*lines);
-        SetFocus(edit->control.Handle());
+        edit->control.AddText(*lines);
     }
-    return lines.has_value();
+    SetFocus(edit->control.Handle());
 }
 
 }  // namespace vurl

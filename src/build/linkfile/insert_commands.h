@@ -7,8 +7,8 @@ namespace vurl {
 
 [[nodiscard]] bool LoadLkfPopupMenu();
 
-// Inserts whole lines at the caret, as one step to undo. Without an editor nothing is inserted.
-// False for an id that is no insert command.
-bool LkfPopupCommand(const EditRecord* edit, int id);
+// Inserts whole lines at the caret, as one step to undo, and gives the editor the focus. Without an
+// editor nothing is inserted; another id only moves the focus.
+void LkfPopupCommand(const EditRecord* edit, int id);
 
 }  // namespace vurl

@@ -19,4 +19,12 @@ bool LinkDialog::IsMissing(int id, std::string_view complaint) const {
     return true;
 }
 
+bool LinkDialog::HoldsComment(int id) const {
+    if (!Item(id).IsEnabled() || !Contains(Item(id).Text(), "#")) return false;
+    VurlBeep();
+    VurlError("A '#' begins a comment in a link file: it cannot stand in a field");
+    Item(id).Focus();
+    return true;
+}
+
 }  // namespace vurl

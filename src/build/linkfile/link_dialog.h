@@ -15,6 +15,9 @@ protected:
     bool HasText(int id) const;
     // Complains about a field that is empty though it is not grayed, and puts the caret there.
     bool IsMissing(int id, std::string_view complaint) const;
+    // Complains about a field that would be written with a '#', which would make a comment of the
+    // rest of its line. Grayed fields are not written.
+    bool HoldsComment(int id) const;
 };
 
 }  // namespace vurl

@@ -87,8 +87,11 @@ void OpenLinkFile() {
     const ProjectRecord& project = CurrentProject();
     if (project.HasAutomaticLinkFile()) {
         const std::string name = LowerCase(GetLinkFileName(project));
-        // Changes that were saved under this name would be overwritten at once.
-        if (MayReload(name, SaveEditAs) && UpdateLinkFile(project)) ShowLinkFile(name, EditMode::ReadOnly);
+        // Changes that were saved under this name would be overwritten at once. A file that could not
+        // be regenerated, which the user has been told, is shown as it stands.
+        if (!MayReload(name, SaveEditAs)) return;
+        static_cast<void>(UpdateLinkFile(project));
+        ShowLinkFile(name, EditMode::ReadOnly);
     } else if (const std::string name = LowerCase(project.linker.commandFile); name.empty()) {
         OpenDefaultLinkFile();
     } else if (MayReload(name)) {
@@ -112,9 +115,10 @@ void MakeLinkFileAutomatic() {
     const bool agreed = VurlQuestion("Link File", "Making the Link file automatic\n",
                                      "will remove all user changes\n", "Do you want to continue ?");
     if (!agreed || !project.target) return;
-    // While the file was the user's, the cache did not follow the compiler's options.
+    // While the file was the user's, the cache did not follow the compiler's options. A file that could
+    // not be regenerated, which the user has been told, is automatic all the same: each build tries again.
     DeleteLinkTemp(kPreprocessedTemplate);
-    if (!UpdateLinkFile(project)) return;
+    static_cast<void>(UpdateLinkFile(project));
     NameLinkFileIfUnset(project);
     SetLinkFileAutomatic(project, true);
 }

@@ -1,5 +1,7 @@
 #include "build/linkfile/list_dialogs.h"
 
+#include <algorithm>
+
 #include "build/linkfile/link_dialog.h"
 #include "frame/message_boxes.h"
 #include "resources/link_file.h"
@@ -56,6 +58,13 @@ private:
     const std::vector<LibraryModel>& models_;
 };
 
+std::optional<int> TrimmedMatch(const StringList& entries, std::string_view text) {
+    const auto match = std::ranges::find_if(
+        entries, [&](const std::string& entry) { return EqualsIgnoringCase(Trim(entry), Trim(text)); });
+    if (match == entries.end()) return std::nullopt;
+    return static_cast<int>(match - entries.begin());
+}
+
 class ChipDialog : public LinkDialog {
 public:
     explicit ChipDialog(const StringList& chips) : LinkDialog("CHIPSEL"), chips_(chips) {}
@@ -65,10 +74,14 @@ public:
 private:
     void OnInit() override { List(IDC_CHIP_LIST).SetEntries(chips_); }
 
-    // A name may be typed as well as picked.
+    // A name may be typed as well as picked. A picked one may have blanks inside its brackets, which
+    // belong to it; typed blanks around a name do not count.
     bool OnOk() override {
         const ListControl list = List(IDC_CHIP_LIST);
-        if (const auto index = list.Find(Trim(list.Text()))) chosen_ = list.Entry(*index);
+        const std::string typed = list.Text();
+        auto index = list.Find(typed);
+        if (!index) index = TrimmedMatch(list.Entries(), typed);
+        if (index) chosen_ = list.Entry(*index);
         if (!chosen_) VurlError("No Selected Chip");
         return chosen_.has_value();
     }

@@ -1,5 +1,6 @@
 #include "build/linkfile/segment_dialog.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "build/linkfile/link_dialog.h"
@@ -113,7 +114,9 @@ private:
     bool OnOk() override {
         if (IsMissing(IDC_SEG_BANK_SIZE, " Missing Bank Size ") ||
             IsMissing(IDC_SEG_AFTER_NAME, " Missing (After) Segment name ") ||
-            IsMissing(IDC_SEG_INPUT, " Missing Input Spec ")) {
+            IsMissing(IDC_SEG_INPUT, " Missing Input Spec ") ||
+            std::ranges::any_of(kTextFields,
+                                [this](const auto& field) { return HoldsComment(field.first); })) {
             return false;
         }
         for (const auto& [id, field] : kTextFields)
@@ -138,9 +141,10 @@ private:
 
 }  // namespace
 
-std::optional<SegmentDefinition> AskSegment(std::string_view linkFile, SegmentDefinition segment) {
+std::optional<SegmentDefinition> AskSegment(HWND owner, std::string_view linkFile,
+                                            SegmentDefinition segment) {
     SegmentDialog dialog{linkFile, std::move(segment)};
-    if (!dialog.RunModal()) return std::nullopt;
+    if (!dialog.RunModal(owner)) return std::nullopt;
     return dialog.Result();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <windows.h>
+
 #include <optional>
 #include <string_view>
 
@@ -9,6 +11,6 @@ namespace vurl {
 
 // Lets the user change a segment, or define one when it has no input yet. The lists offer what the
 // text of the link file holds. Nothing after Cancel.
-std::optional<SegmentDefinition> AskSegment(std::string_view linkFile, SegmentDefinition segment);
+std::optional<SegmentDefinition> AskSegment(HWND owner, std::string_view linkFile, SegmentDefinition segment);
 
 }  // namespace vurl

@@ -37,7 +37,9 @@ std::optional<SymbolDefinition> ParseSymbol(std::string_view arguments) {
     if (equals == arguments.npos) return std::nullopt;
     SymbolDefinition symbol{.name = std::string{NonBlank(arguments.substr(0, equals))}};
 
-    const std::string_view text = Trim(arguments.substr(equals + 1));
+    // Whatever cannot be printed, and not white space alone, may stand between the '=' and the definition.
+    std::string_view text = Trim(arguments.substr(equals + 1));
+    text.remove_prefix(static_cast<size_t>(std::ranges::find_if(text, IsGraphic) - text.begin()));
     const auto function =
         std::ranges::find_if(kSegmentFunctions, [&](auto each) { return text.starts_with(each.opening); });
     if (text.starts_with('@')) {

@@ -79,7 +79,8 @@ private:
     bool OnOk() override {
         const int field = button_->choices ? IDC_SYM_CHOICE : IDC_SYM_VALUE;
         if (IsMissing(IDC_SYM_NAME, " Missing Symbol name") ||
-            IsMissing(field, button_->choices ? " Missing Segment name" : " MISSING Symbol Value")) {
+            IsMissing(field, button_->choices ? " Missing Segment name" : " MISSING Symbol Value") ||
+            HoldsComment(IDC_SYM_NAME) || HoldsComment(field)) {
             return false;
         }
         symbol_.name = Item(IDC_SYM_NAME).Text();

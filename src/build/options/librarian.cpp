@@ -20,8 +20,12 @@ public:
 
 private:
     void OnInit() override {
-        BindFile({IDC_OUTPUT_CHECK, IDC_OUTPUT_FILE, "Undefined OutputFile"}, IDC_LIB_OUTPUT_FIND,
-                 librarian_.outputFile);
+        // A checked box with an empty edit names no library, as an unchecked one does.
+        BindFile({.checkId = IDC_OUTPUT_CHECK,
+                  .editId = IDC_OUTPUT_FILE,
+                  .mayBeEmpty = true,
+                  .grayedWithBox = false},
+                 IDC_LIB_OUTPUT_FIND, librarian_.outputFile);
         BindFlag(IDC_LIB_CREATE_NEW, librarian_.createNew);
         BindFlag(IDC_LIB_NO_PATH_NAMES, librarian_.noPathNames);
     }

@@ -21,6 +21,12 @@ FileFilters ExecutableFilters() {
     return filters;
 }
 
+// A box enables the button that browses for its file. The edit stays usable, and OK reads it only
+// while its box is checked.
+OptionalField FileField(int checkId, int editId) {
+    return {.checkId = checkId, .editId = editId, .grayedWithBox = false};
+}
+
 class LinkerDialog final : public OptionListDialog {
 public:
     explicit LinkerDialog(ProjectRecord& project)
@@ -38,14 +44,14 @@ private:
     }
 
     void BindFiles() {
-        BindFile({IDC_OUTPUT_CHECK, IDC_OUTPUT_FILE}, IDC_LINK_OUTPUT_FIND, linker_.outputFile,
+        BindFile(FileField(IDC_OUTPUT_CHECK, IDC_OUTPUT_FILE), IDC_LINK_OUTPUT_FIND, linker_.outputFile,
                  ExecutableFilters());
-        BindFile({IDC_LINK_COMMAND_CHECK, IDC_LINK_COMMAND_FILE}, IDC_LINK_COMMAND_FIND, linker_.commandFile,
-                 {{"Link Files(*.lkf)", "*.lkf"}});
-        BindFile({IDC_LINK_MAP_CHECK, IDC_LINK_MAP_FILE}, IDC_LINK_MAP_FIND, linker_.mapFile,
+        BindFile(FileField(IDC_LINK_COMMAND_CHECK, IDC_LINK_COMMAND_FILE), IDC_LINK_COMMAND_FIND,
+                 linker_.commandFile, {{"Link Files(*.lkf)", "*.lkf"}});
+        BindFile(FileField(IDC_LINK_MAP_CHECK, IDC_LINK_MAP_FILE), IDC_LINK_MAP_FIND, linker_.mapFile,
                  {{"Map Files(*.map)", "*.map"}});
-        BindFile({IDC_LINK_ERRORS_CHECK, IDC_LINK_ERRORS_FILE}, IDC_LINK_ERRORS_FIND, linker_.errorFile,
-                 {{"Error Files(*.err)", "*.err"}});
+        BindFile(FileField(IDC_LINK_ERRORS_CHECK, IDC_LINK_ERRORS_FILE), IDC_LINK_ERRORS_FIND,
+                 linker_.errorFile, {{"Error Files(*.err)", "*.err"}});
         if (automatic_ && !linker_.commandFile.empty()) {
             for (const int id : {IDC_LINK_COMMAND_CHECK, IDC_LINK_COMMAND_FILE, IDC_LINK_COMMAND_FIND}) {
                 Item(id).Enable(false);

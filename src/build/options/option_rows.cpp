@@ -1,5 +1,6 @@
 #include "build/options/option_rows.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "base/win/drawing.h"
@@ -75,6 +76,17 @@ void OptionRows::DropIncompatible(const ToolOption& selected) {
 void OptionRows::SelectFrom(std::string_view text, char page) {
     SelectOptionsFromString(text, tool_, page);
     Repaint(list_);
+}
+
+void OptionRows::MoveToLastNamed(std::string_view text) const {
+    const auto words = OptionWords(text);
+    for (auto word = words.rbegin(); word != words.rend(); ++word) {
+        const auto row =
+            std::ranges::find_if(options_, [&](const ToolOption* option) { return option->word == *word; });
+        if (row == options_.end()) continue;
+        ListControl{list_}.Select(static_cast<int>(row - options_.begin()));
+        return;
+    }
 }
 
 OptionListDialog::OptionListDialog(const char* resource, const ToolDefinition& tool,

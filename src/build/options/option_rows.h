@@ -25,6 +25,9 @@ public:
     bool Toggle();
     // Selects exactly those of a page's options whose words stand in the text.
     void SelectFrom(std::string_view text, char page = kAllPages);
+    // The row of the last word that names an option becomes the current one, so that the arrow keys
+    // go on from there. Nothing moves when no word names one.
+    void MoveToLastNamed(std::string_view text) const;
 
 private:
     void DropIncompatible(const ToolOption& selected);

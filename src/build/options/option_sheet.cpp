@@ -100,8 +100,8 @@ private:
             SetUseDefaults(false);
             ShowPageCommandLine();
         } else if (id == IDC_USE_DEFAULTS && sheet_.defaults) {
+            // It reselects the options alone: the user flags stay as the User Flags page holds them.
             sheet_.useDefaults = Item(IDC_USE_DEFAULTS).IsChecked();
-            sheet_.userFlags = sheet_.defaults->userFlags;
             rows_.SelectFrom(sheet_.defaults->commandLine);
             ShowPageCommandLine();
         }

@@ -44,8 +44,9 @@ void SettingsDialog::Follow(int checkId, const std::function<void(bool)>& apply)
 }
 
 void SettingsDialog::RequireText(const OptionalField& field) {
-    Follow(field.checkId, [edit = Item(field.editId)](bool checked) { edit.Enable(checked); });
-    required_.push_back(field);
+    if (field.grayedWithBox)
+        Follow(field.checkId, [edit = Item(field.editId)](bool checked) { edit.Enable(checked); });
+    if (!field.mayBeEmpty) required_.push_back(field);
 }
 
 void SettingsDialog::BindFlag(int checkId, bool& value) {

@@ -18,6 +18,8 @@ struct OptionalField {
     int checkId;
     int editId;
     std::string_view complaint;  // about a checked box with an empty edit; none only shows the place
+    bool mayBeEmpty = false;     // a checked box with an empty edit then stores nothing, unasked
+    bool grayedWithBox = true;   // the edit as well as anything else that follows the box
 };
 
 // A dialog on some of the project's settings. OnInit binds controls to values, which shows them. No
@@ -40,7 +42,7 @@ protected:
     void OnStore(Action action);
     // Passes on the state of a check box, now and after every click.
     void Follow(int checkId, const std::function<void(bool)>& apply);
-    // Enables the edit with its box, and has OK insist on a text while that is checked.
+    // Enables the edit with its box, and has OK insist on a text while that is checked, as the field says.
     void RequireText(const OptionalField& field);
 
     void BindFlag(int checkId, bool& value);

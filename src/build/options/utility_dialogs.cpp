@@ -25,7 +25,10 @@ private:
         command.LimitText(kLongestCommand);
         ShowOptionCommandLine();
         BindOptionRows([this] { ShowOptionCommandLine(); });
-        On(OptEditChanged, 0, [this, command] { Rows().SelectFrom(command.Text()); });
+        On(OptEditChanged, 0, [this, command] {
+            Rows().SelectFrom(command.Text());
+            Rows().MoveToLastNamed(command.Text());
+        });
         OnStore([this, command] { step_.commandLine = command.Text(); });
         BindOutputFile(step_.outputFile, "Undefined OutputFile");
     }
@@ -82,13 +85,14 @@ protected:
 
     bool IsConfigured() const { return stored_.has_value(); }
 
-    // A value that is not among the entries shows as the first.
+    // A value that is not among the entries shows as the first, or as none. Either way OK stores
+    // the first.
     template <typename Value, size_t kCount>
-    void BindCombo(int id, const ComboEntry<Value> (&entries)[kCount], Value& value) {
+    void BindCombo(int id, const ComboEntry<Value> (&entries)[kCount], Value& value, bool showFirst = true) {
         const ListControl combo = List(id);
         for (const auto& entry : entries) {
             const int row = combo.Add(entry.text);
-            if (row == 0 || entry.value == value) combo.Select(row);
+            if ((row == 0 && showFirst) || entry.value == value) combo.Select(row);
         }
         OnStore([combo, &entries, &value] { value = entries[combo.Selection().value_or(0)].value; });
     }
@@ -152,7 +156,7 @@ private:
     void BindPagingStyle() {
         Item(IDC_PAGING).Check(settings_.paging != PagingStyle::None);
         Follow(IDC_PAGING, [this](bool on) { Item(IDC_QHEX_PAGING_STYLE).Show(on); });
-        BindCombo(IDC_QHEX_PAGING_STYLE, kHexPagingStyles, settings_.paging);
+        BindCombo(IDC_QHEX_PAGING_STYLE, kHexPagingStyles, settings_.paging, false);
         OnStore([this] {
             if (!Item(IDC_PAGING).IsChecked()) settings_.paging = PagingStyle::None;
         });

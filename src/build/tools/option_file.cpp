@@ -34,25 +34,27 @@ ToolDefinition ParseHeader(std::string_view line, ToolKind kind) {
     return tool;
 }
 
-// `word,label,number[,incompatible word...]`. Nothing uses the number.
-std::optional<ToolOption> ParseOption(std::string_view fields, char page) {
+// `word,label,number`. Nothing uses the number, nor anything after it.
+std::optional<ToolOption> ParseOption(std::string_view& fields, char page) {
     const auto word = TakeField(fields, ',');
     const auto label = TakeField(fields, ',');
     if (!word || !label) return std::nullopt;
-
-    ToolOption option{.page = page, .word = std::string{*word}, .label = std::string{NonBlank(*label)}};
     TakeFieldOrRest(fields, ',');
-    for (const std::string_view excluded : Split(fields, ",")) {
-        if (excluded.empty()) break;
-        option.incompatible.emplace_back(excluded);
-    }
-    std::ranges::reverse(option.incompatible);
-    return option;
+    return ToolOption{.page = page, .word = std::string{*word}, .label = std::string{NonBlank(*label)}};
 }
 
+// A paged line goes on with `[,incompatible word...]`; a utility's has no such list.
 std::optional<ToolOption> ParsePagedOption(std::string_view line) {
     if (line.size() < 2 || line[1] != ',') return std::nullopt;
-    return ParseOption(line.substr(2), LowerCase(line[0]));
+    std::string_view fields = line.substr(2);
+    auto option = ParseOption(fields, LowerCase(line[0]));
+    if (!option) return std::nullopt;
+    for (const std::string_view excluded : Split(fields, ",")) {
+        if (excluded.empty()) break;
+        option->incompatible.emplace_back(excluded);
+    }
+    std::ranges::reverse(option->incompatible);
+    return option;
 }
 
 }  // namespace
@@ -79,7 +81,7 @@ OptionFile ParseToolOptionFile(std::string_view text, ToolKind kind) {
 OptionFile ParseUtilityOptionFile(std::string_view text) {
     if (text.empty()) return {};
     ToolDefinition tool{.command = std::string{TakeLine(text)}};
-    for (const std::string_view line : SplitLines(text)) {
+    for (std::string_view line : SplitLines(text)) {
         if (auto option = ParseOption(line, kAllPages)) {
             tool.options.push_back(std::move(*option));
         } else if (!NonBlank(line).empty()) {

@@ -127,6 +127,27 @@ TEST(LinkFile, ASymbolIsNotTakenForOneOfAnotherCase) {
     EXPECT_EQ(Editors{ide}.Text(), text);
 }
 
+// The rest of the line would read back as a comment.
+TEST(LinkFile, AFieldMayNotHoldACommentSign) {
+    const char* message = "A '#' begins a comment in a link file: it cannot stand in a field";
+    Ide ide;
+    ide.Write("a.lkf", "+seg .text -n code\n+def top=end(code)\n");
+    ide.Start();
+    const Editors editors{ide};
+    editors.Open("a.lkf");
+
+    DialogWindow dialog = ClickHotSpot(ide, "seg", "Segment Definition");
+    dialog.SetText(IDC_SEG_NAME, "co#de").Press(IDC_LKF_OK);
+    ide.Answer(message);
+    dialog.SetText(IDC_SEG_NAME, "data").Close(IDC_LKF_OK);
+    dialog = ClickHotSpot(ide, "def", "Symbol Definition");
+    dialog.SetText(IDC_SYM_NAME, "t#p").Press(IDC_LKF_OK);
+    ide.Answer(message);
+    dialog.Close(IDC_LKF_CANCEL);
+    ide.Finish();
+    EXPECT_EQ(editors.Text(), "+seg .text -n data\n+def top=end(code)\n");
+}
+
 TEST(LinkFile, ContextMenuInsertsAtTheCaret) {
     Ide ide;
     ide.Start(ide.CopySample());
@@ -248,6 +269,25 @@ TEST(LinkFile, SwitchesBetweenAutomaticAndManual) {
     EXPECT_TRUE(editors.IsReadOnly());
 }
 
+TEST(LinkFile, AnAutomaticFileThatCannotBeRegeneratedIsShownAsItStands) {
+    Ide ide;
+    ide.Start(ide.CopySample());
+    const Tree tools{ide, ProjectView::Tools};
+    tools.Choose({"Linker*"}, IDT_COMMAND_FILE_MANUAL);
+    ide.Write("thermostat.lkf", "# as it stands");
+    SetFileAttributesA(ide.Path("thermostat.lkf").c_str(), FILE_ATTRIBUTE_READONLY);
+    tools.Choose({"Linker*"}, IDT_COMMAND_FILE_AUTOMATIC);
+    ide.Answer("will remove all user changes", IDYES);
+    ide.Answer("Can't write thermostat.lkf");
+    ide.Begin(IDM_EDIT_LINK_FILE);
+    ide.Answer("Can't write thermostat.lkf");
+    ide.Finish();
+    const Editors editors{ide};
+    EXPECT_EQ(editors.ActiveTab(), "thermostat.lkf (read only)");
+    EXPECT_EQ(editors.Text(), "# as it stands");
+    SetFileAttributesA(ide.Path("thermostat.lkf").c_str(), FILE_ATTRIBUTE_NORMAL);
+}
+
 TEST(LinkFile, IsCreatedFromTheChipFileOrTheDefault) {
     Ide ide;
     ide.Start();
@@ -282,6 +322,17 @@ TEST(LinkFile, IsCreatedFromTheChipFileOrTheDefault) {
     ide.Finish();
     EXPECT_EQ(WithLf(ide.Read("own.lkf")), '#' + defaultText);
     EXPECT_EQ(WithLf(ide.Read("default.lkf")), defaultText);
+}
+
+// The blanks inside the brackets are part of the chip's name.
+TEST(LinkFile, AChipNameMayHoldBlanks) {
+    Ide ide;
+    ide.Write(ide.InstallPath("chips.mdl"), "[B]\n# plain\n[ B ]\n# spaced\n[C]\n# next\n");
+    ide.Start();
+    ide.Begin(IDM_CREATE_LINK_FILE);
+    ide.Dialog("Select Chip").Select(IDC_CHIP_LIST, " B ").Close(IDC_LKF_OK);
+    ide.Finish();
+    EXPECT_EQ(WithLf(Editors{ide}.Text()), "# spaced\n");
 }
 
 }  // namespace

@@ -15,6 +15,8 @@ TEST_F(Options, TheLinkerDialogStoresEverythingOrNothing) {
     const auto fill = [this] {
         const DialogWindow dialog = Open(IDM_SETUP_LINKER, "Link Configuration");
         EXPECT_FALSE(dialog.Item(IDC_LINK_COMMAND_CHECK).IsEnabled()) << "the link file is automatic";
+        EXPECT_TRUE(dialog.Item(IDC_LINK_ERRORS_FILE).IsEnabled()) << "a box grays its button alone";
+        EXPECT_FALSE(dialog.Item(IDC_LINK_ERRORS_FIND).IsEnabled());
         dialog.SetText(IDC_OUTPUT_FILE, "other.n16").Click(IDC_LINK_MAP_CHECK).Click(IDC_LINK_BANK_ON);
         for (const char* option : {"List unused symbols in the map", "Sort the map by name"})
             ClickOption(ide, dialog, option);
@@ -117,27 +119,37 @@ TEST_F(Options, DefinesChangeTheTreeOnlyAfterOk) {
 }
 
 TEST_F(Options, ALibraryIsNamedAndListedAndRunsNoUtilities) {
-    ide.Write("my lib.n16", ide.Read(ide.InstallPath("LIB\\libis.n16")));
+    ide.Write("My Lib.n16", ide.Read(ide.InstallPath("LIB\\libis.n16")));
     Start({{"Project", "Type", "LIBRARY"}, {"Builder.Qhex", "Exec", "YES"}});
     Open(IDM_SETUP_BUILDER, "Builder Configuration").Close(IDC_SETTINGS_OK);
 
     Tree{ide, ProjectView::Tools}.RightClick({"Librarian", "Options"});
     const DialogWindow dialog = ide.Dialog("Librarian Configuration");
-    ExpectRefusal(dialog.SetText(IDC_OUTPUT_FILE, ""), "Undefined OutputFile");
-    dialog.Type(IDC_OUTPUT_FILE, "my lib.n16").Click(IDC_LIB_NO_PATH_NAMES).Close(IDC_SETTINGS_OK);
-    ExpectSaved({{"Project", "ExecName", "my lib.n16"},
+    EXPECT_TRUE(dialog.Item(IDC_OUTPUT_CHECK).IsChecked());
+    dialog.Click(IDC_OUTPUT_CHECK);
+    EXPECT_TRUE(dialog.Item(IDC_OUTPUT_FILE).IsEnabled());
+    EXPECT_FALSE(dialog.Item(IDC_LIB_OUTPUT_FIND).IsEnabled());
+    dialog.Click(IDC_OUTPUT_CHECK).SetText(IDC_OUTPUT_FILE, "").Close(IDC_SETTINGS_OK);
+
+    Tree{ide, ProjectView::Tools}.RightClick({"Librarian", "Options"});
+    ide.Dialog("Librarian Configuration")
+        .Click(IDC_OUTPUT_CHECK)
+        .Type(IDC_OUTPUT_FILE, "My Lib.n16")
+        .Click(IDC_LIB_NO_PATH_NAMES)
+        .Close(IDC_SETTINGS_OK);
+    ExpectSaved({{"Project", "ExecName", "My Lib.n16"},
                  {"Librarian", "NOPATH", "YES"},
                  {"Librarian", "Create", "YES"},
                  {"Builder.Qhex", "Exec", "NO"}});
 
     const Editors editors{ide};
-    Tree{ide}.Choose({"my lib.n16"}, IDT_OUTPUT_MODULES);
+    Tree{ide}.Choose({"My Lib.n16"}, IDT_OUTPUT_MODULES);
     ide.Finish();
-    EXPECT_EQ(editors.ActiveTab(), "Library Contents for: my lib.n16 (read only)");
+    EXPECT_EQ(editors.ActiveTab(), "Library Contents for: My Lib.n16 (read only)");
     const std::string modules = editors.Text();
-    Tree{ide}.Choose({"my lib.n16"}, IDT_OUTPUT_SYMBOLS);
+    Tree{ide}.Choose({"My Lib.n16"}, IDT_OUTPUT_SYMBOLS);
     ide.Finish();
-    EXPECT_EQ(editors.ActiveTab(), "Library Symbols for: my lib.n16 (read only)");
+    EXPECT_EQ(editors.ActiveTab(), "Library Symbols for: My Lib.n16 (read only)");
     EXPECT_THAT(editors.Text(), HasSubstr("_memcpy"));
     EXPECT_NE(editors.Text(), modules);
     EXPECT_FALSE(FileExists(TempFileName()));

@@ -140,6 +140,16 @@ TEST_F(Options, TheOptionsOfAFileAndOfAGroupReachTheirCommandLines) {
     ExpectSaved({{"FILE2OPTS", "CompCmd", ""}, {"FILE2OPTS", "UserFlags", ""}});
 }
 
+TEST_F(Options, UsingTheDefaultsAndThenNotKeepsAFilesOwnFlags) {
+    Start({{kCompiler, "UserFlags", "-q"}, {"FILE2OPTS", "UserFlags", "-own"}});
+    Tree{ide}.Choose({"Source Files", "main.c"}, IDT_FILE_OPTIONS);
+    const OptionSheet sheet{ide, "Compiler Options for: src\\main.c"};
+    sheet.Page().Click(IDC_USE_DEFAULTS).Click(IDC_USE_DEFAULTS);
+    EXPECT_EQ(sheet.Page("User Flags").Item(IDC_OPTION_TEXT).Text(), "-own");
+    sheet.Close(IDOK);
+    ExpectSaved({{"FILE2OPTS", "UserFlags", "-own"}, {kCompiler, "UserFlags", "-q"}});
+}
+
 TEST_F(Options, AnAssemblerFileKeepsItsOwnFlags) {
     Start({{"FILE1OPTS", "UserFlags", "-own"}});
     Tree{ide}.RightClick({"Source Files", "delay.s", "Options"});

@@ -15,6 +15,8 @@ TEST_F(Options, TheHexConverterDialogFoldsChecksAndStores) {
     EXPECT_EQ(Height(WindowRect(dialog.Handle())) / 5 * 2, folded);
     EXPECT_EQ(dialog.Item(IDC_ADVANCED).Text(), "Hide &Advanced");
     EXPECT_FALSE(IsShown(dialog.Item(IDC_QHEX_PAGING_STYLE).Handle()));
+    EXPECT_EQ(dialog.List(IDC_QHEX_FORMAT).Selection(), 0);
+    EXPECT_EQ(dialog.List(IDC_QHEX_PAGING_STYLE).Selection(), std::nullopt);
 
     dialog.Select(IDC_QHEX_FORMAT, " Intel Hex").Click(IDC_QHEX_INCREASING);
     dialog.Type(IDC_QHEX_START, "0x1gF 9\b").Type(IDC_QHEX_BIAS, "2").Type(IDC_QHEX_ENTRY, "3");
@@ -61,7 +63,9 @@ TEST_F(Options, TheHexConverterDialogFoldsChecksAndStores) {
 TEST_F(Options, TheInspectorAndTheExaminerTurnRowsIntoCommands) {
     Start();
     const DialogWindow qobj = Open(IDM_SETUP_QOBJ, "Qobj Configuration");
-    qobj.Type(IDC_OPTION_TEXT, " -s");
+    qobj.Type(IDC_OPTION_TEXT, " -s -zz");
+    EXPECT_EQ(qobj.List(IDC_OPTION_LIST).Selection(), 3) << "the row of the last option typed";
+    qobj.Type(IDC_OPTION_TEXT, "\b\b\b\b");
     ClickOption(ide, qobj, "Show the header");
     EXPECT_EQ(qobj.Item(IDC_OPTION_TEXT).Text(), "qobj -h -s");
     const Control rows = qobj.Item(IDC_OPTION_LIST);

@@ -71,6 +71,7 @@ TEST(LinkLines, Symbols) {
         {"a=start(s)", {"a", SymbolKind::Start, "s"}},
         {"a=End(s) - 1", {"a", SymbolKind::Symbol, "End(s", ") - 1"}},
         {"a=", {"a", SymbolKind::Symbol}},
+        {"a=\x01\x7f\xa0 12", {"a", SymbolKind::Absolute, "12"}, "a=12"},
     };
     for (const auto& [written, symbol, composed] : cases) {
         EXPECT_EQ(ParseSymbol(written), symbol) << written;

@@ -42,6 +42,15 @@ TEST(OptionFile, NamesTheMalformedLine) {
     EXPECT_EQ(ParseUtilityOptionFile("qobj\n-h,Header,1\n\n-x\n").malformedLine, "-x");
 }
 
+// Their fourth field is only the number: no word after it may untick another option.
+TEST(OptionFile, ReadsNoIncompatibleWordsOnAUtilityLine) {
+    const auto [tools, malformed] = ParseUtilityOptionFile("qobj\n-h, Header, 1,-x\n-x,Hex,2,-h,-a\n");
+    ASSERT_EQ(tools.size(), 1u);
+    ASSERT_EQ(tools[0].options.size(), 2u);
+    EXPECT_EQ(tools[0].options[1].label, "Header");
+    for (const ToolOption& option : tools[0].options) EXPECT_THAT(option.incompatible, testing::IsEmpty());
+}
+
 TEST(OptionSelection, FollowsTheWordsOfOnePageOrOfAll) {
     ToolDefinition tool =
         ParseToolOptionFile("cc\ng,+a,A,1\ng,+ab,B,2\no,+c,C,3\n", ToolKind::Compiler).tools.at(0);
