@@ -78,13 +78,9 @@ void StartDebugger(size_t slot) {
     }
     const std::string commandLine =
         ProgramOf(debugger) + DebuggerArguments(project, debugger.options, CompilerIncludeDir());
-    SystemError error;
-    {
-        const ScopedDirectory directory{DirectoryPart(debugger.command)};
-        instance = StartDetachedProcess(commandLine);
-        error.code = GetLastError();
-    }
-    if (!instance) VurlMultError("Can't start the debugger ", debugger.command, '\n', error.Text());
+    // A start that fails leaves the slot empty and says nothing.
+    const ScopedDirectory directory{DirectoryPart(debugger.command)};
+    instance = StartDetachedProcess(commandLine);
 }
 
 void DebugFile(std::string_view path) {

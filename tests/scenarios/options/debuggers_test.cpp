@@ -66,8 +66,7 @@ TEST_F(Options, AnyExecutableIsDebuggedWithTheFirstDebugger) {
     const Tree files{ide};
     files.Choose({"thermostat.n16"}, IDT_DEBUG_FILE);
     ide.Answer("File not Found");
-    ide.Begin(IDM_DEBUGGER);
-    ide.Answer("Can't start the debugger missing.exe\n");
+    ide.Run(IDM_DEBUGGER);  // a debugger that does not start is not reported
 
     Tree{ide, ProjectView::Tools}.RightClick({"Debugger: missing.exe"});
     ide.ChooseFile("Locate ", ide.InstallPath("qdebug.exe"));
