@@ -43,6 +43,7 @@ void ChooseFileTool(ProjectFile& file, ToolList& tools) {
     ToolDefinition* tool = SelectTool(tools, file.tool);
     if (!tool || tool == file.tool) return;
     file.tool = tool;
+    file.unknownTool.clear();
     file.command.clear();
     file.userFlags.clear();
     SetProjectModified();
