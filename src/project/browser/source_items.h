@@ -26,6 +26,8 @@ void RefreshFileNames();
 
 // With its files and sub-groups, at its sorted place; a group without a name comes first.
 void AddGroupToTree(ProjectGroup& group);
+// Puts the group first among its siblings, and opens its parent: the one that the program makes.
+void AddGroupFirstToTree(ProjectGroup& group);
 // With the items of everything in it.
 void RemoveGroupItems(const ProjectGroup& group);
 // Lets the user type the group's name, once the running command has ended.

@@ -57,9 +57,10 @@ public:
     const TargetChoice& Target() const { return target_; }
 
 private:
+    // Without a target the other controls stay as the resource has them.
     void OnInit() override {
         Item(IDC_TARGET_NAME).SetText(target_.name);
-        ShowOptions();
+        if (!target_.generic) ShowOptions();
     }
 
     void OnCommand(int id, int notification) override {
