@@ -132,13 +132,13 @@ void ForgetSourceItems() {
     folders.clear();
 }
 
-void AddFileToTree(ProjectFile& file) {
+void AddFileToTree(ProjectFile& file, ItemPlace place) {
     Folder* folder = Find<ProjectGroup>(folders, file.group);
     if (!folder || shownFiles.contains(&file)) return;
     std::string name = LowerCase(file.displayName);
     const Kind kind = FileItemKind(file);
-    const HTREEITEM item =
-        FileViewTree().InsertTreeItem(folder->item, file.displayName, kind, FindFileInsertPos(*folder, name));
+    const HTREEITEM after = place == ItemPlace::Last ? TVI_LAST : FindFileInsertPos(*folder, name);
+    const HTREEITEM item = FileViewTree().InsertTreeItem(folder->item, file.displayName, kind, after);
     LinkItem(item, &file);
     ShownFile& shown = shownFiles[&file] = {folder, folder->files.emplace(std::move(name), item), kind};
     UpdateGroupChain(shown, PendingWorkOf(file));

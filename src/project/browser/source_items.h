@@ -12,8 +12,10 @@ void FillSourceFiles(HTREEITEM sourceFiles);
 // When the File View is gone.
 void ForgetSourceItems();
 
-// At its sorted place under its group, or under Source Files.
-void AddFileToTree(ProjectFile& file);
+enum class ItemPlace { Sorted, Last };
+
+// Under its group, or under Source Files.
+void AddFileToTree(ProjectFile& file, ItemPlace place = ItemPlace::Sorted);
 void RemoveFileTreeItem(const ProjectFile& file);
 // After every change of a file's flags, tool or display name. Its groups and Source Files follow.
 void UpdateFileItem(const ProjectFile& file);

@@ -52,7 +52,8 @@ TEST(ProjectContents, NoFileIsAddedTwice) {
     ide.Answer(ide.Path("deep.c") + " Already in Project");
     ide.Answer("Add All Files from " + ide.Path("more"));
     ide.Finish();
-    EXPECT_THAT(files.Children(kSources), ElementsAre("Outer", "a.c", "a.c", "b.s", "z.c"));
+    // Dropped files go last, in the order they come.
+    EXPECT_THAT(files.Children(kSources), ElementsAre("Outer", "a.c", "b.s", "z.c", "a.c"));
 
     const Profile saved = Saved(ide);
     EXPECT_THAT(saved.ReadSection("Files"),
