@@ -45,10 +45,10 @@ void UpToDateCheck::RefreshRead(ProjectFile& file) {
     const auto time = ModificationTime(file.path);
     file.exists = time.has_value();
     if (!file.exists) return;
-    const ToolDefinition* byName = ToolForName(file.path);
     if (!file.tool) file.tool = ToolForName(file.path);
-    file.outOfDate =
-        byName && Test(file, time, byName->kind == ToolKind::Compiler ? IncludeSyntax::C : IncludeSyntax::Assembler);
+    file.outOfDate = file.tool && Test(file, time,
+                                       file.tool->kind == ToolKind::Compiler ? IncludeSyntax::C
+                                                                             : IncludeSyntax::Assembler);
 }
 
 bool UpToDateCheck::TestByKind(const ProjectFile& file, std::optional<FileTime> time) {

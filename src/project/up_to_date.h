@@ -26,8 +26,8 @@ public:
 
     // Looks whether the file exists. One that does gets its out-of-date flag, and a tool if it has none.
     void Refresh(ProjectFile& file);
-    // The same for a file just read from the project file. Whatever tool that named, the test is
-    // the one of the tool that the file's extension gives.
+    // The same for a file just read from the project file, which may name a tool of the other kind
+    // than its extension: the test is that of its tool.
     void RefreshRead(ProjectFile& file);
 
 private:
