@@ -46,9 +46,9 @@ void UpToDateCheck::RefreshRead(ProjectFile& file) {
     file.exists = time.has_value();
     if (!file.exists) return;
     if (!file.tool) file.tool = ToolForName(file.path);
-    file.outOfDate = file.tool && Test(file, time,
-                                       file.tool->kind == ToolKind::Compiler ? IncludeSyntax::C
-                                                                             : IncludeSyntax::Assembler);
+    file.outOfDate =
+        file.tool &&
+        Test(file, time, file.tool->kind == ToolKind::Compiler ? IncludeSyntax::C : IncludeSyntax::Assembler);
 }
 
 bool UpToDateCheck::TestByKind(const ProjectFile& file, std::optional<FileTime> time) {

@@ -55,8 +55,8 @@ HTREEITEM FindTreeInsertPos(const SortedItems& items, const std::string& name, H
 
 HTREEITEM FindFileInsertPos(const Folder& folder, const std::string& name) {
     const HTREEITEM beforeAll = !folder.groups.empty() ? folder.groups.rbegin()->second
-                                : folder.firstGroup      ? folder.firstGroup
-                                                         : folder.lastOwnItem;
+                                : folder.firstGroup    ? folder.firstGroup
+                                                       : folder.lastOwnItem;
     return FindTreeInsertPos(folder.files, name, beforeAll);
 }
 
@@ -76,7 +76,8 @@ void UpdateGroupChain(ShownFile& file, PendingWork work) {
 }
 
 void CloseIfEmpty(const Folder& folder) {
-    if (folder.groups.empty() && !folder.firstGroup && folder.files.empty()) FileViewTree().SetKind(folder.item, KindOf(folder));
+    if (folder.groups.empty() && !folder.firstGroup && folder.files.empty())
+        FileViewTree().SetKind(folder.item, KindOf(folder));
 }
 
 void AddFileItems(const ProjectFile& file, HTREEITEM item) {
@@ -202,7 +203,7 @@ void AddGroupAfter(ProjectGroup& group, bool first) {
     if (!parent || folders.contains(&group)) return;
     const bool named = !group.name.empty();
     const HTREEITEM sortedFrom = parent->firstGroup ? parent->firstGroup : parent->lastOwnItem;
-    const HTREEITEM after = first  ? parent->lastOwnItem
+    const HTREEITEM after = first   ? parent->lastOwnItem
                             : named ? FindTreeInsertPos(parent->groups, group.name, sortedFrom)
                                     : TVI_FIRST;
     const HTREEITEM item = FileViewTree().InsertTreeItem(parent->item, group.name, Kind::Group, after);

@@ -87,8 +87,9 @@ std::string SharedListComplaint(const ProjectGroup& first, const ProjectGroup& s
 }
 
 std::string NewSubGroupComplaint(const ProjectGroup& parent, const ProjectGroup& other) {
-    return CatStrings("File Groups ", GroupPath(parent), " and ", GroupPath(other),
-                      " would share one list of sub-groups in the project file.\nRename one of the two groups first.");
+    return CatStrings(
+        "File Groups ", GroupPath(parent), " and ", GroupPath(other),
+        " would share one list of sub-groups in the project file.\nRename one of the two groups first.");
 }
 
 std::optional<std::string_view> GroupNameComplaint(const ProjectRecord& project, const ProjectGroup& group,

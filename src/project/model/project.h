@@ -43,7 +43,7 @@ struct ProjectFile : ProjectScope {
 
     ToolDefinition* tool = nullptr;
     std::string unknownTool;  // a tool that the project file named and that is not installed here
-    std::string command;  // its own option string, in place of its group's or its tool's
+    std::string command;      // its own option string, in place of its group's or its tool's
     std::string userFlags;
 
     bool exists = false;

@@ -49,7 +49,8 @@ public:
         // Unsigned, the 32 bits last beyond 2038; a negative time is no time, but stays as it was.
         const std::string_view value = Trim(Value(key));
         const int number = TextToInt(value, 10).value;
-        field = value.starts_with('-') ? CalendarTime{number} : CalendarTime{static_cast<std::uint32_t>(number)};
+        field =
+            value.starts_with('-') ? CalendarTime{number} : CalendarTime{static_cast<std::uint32_t>(number)};
     }
 
     void Choice(std::string_view key, StartupKind& field) const {
@@ -66,7 +67,9 @@ public:
             default: field = PagingStyle::None; break;
         }
     }
-    void Digit(std::string_view key, PagingStyle& field) const { field = static_cast<PagingStyle>(DigitOf(key)); }
+    void Digit(std::string_view key, PagingStyle& field) const {
+        field = static_cast<PagingStyle>(DigitOf(key));
+    }
     void Digit(std::string_view key, PagingMode& field) const {
         field = profile_.ReadFlag(name_, key) ? PagingMode::Physical : static_cast<PagingMode>(DigitOf(key));
     }
@@ -172,7 +175,10 @@ void ReadTools(Sections section, ProjectRecord& project) {
 class ContentsReader {
 public:
     ContentsReader(Sections section, ProjectRecord& project, const ProjectFileContext& context)
-        : section_(section), project_(project), abbreviate_(context.abbreviateNames), report_(context.report) {}
+        : section_(section),
+          project_(project),
+          abbreviate_(context.abbreviateNames),
+          report_(context.report) {}
 
     void Read() {
         ReadGroups("", nullptr, 1);

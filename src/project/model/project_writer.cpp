@@ -70,7 +70,8 @@ struct Sections {
 std::string_view DirectoryToWrite(const ProjectRecord& project) {
     const std::string_view given = project.directoryAsRead;
     if (given.empty()) return project.directory;
-    const std::string read = IsAbsolutePath(given) ? std::string{given} : FullPath(DirectoryPart(project.filePath), given);
+    const std::string read =
+        IsAbsolutePath(given) ? std::string{given} : FullPath(DirectoryPart(project.filePath), given);
     return EqualsIgnoringCase(read, project.directory) ? given : project.directory;
 }
 
@@ -114,8 +115,8 @@ void WriteFileOptions(const SectionWriter& keys, const ProjectFile& file) {
     // A file of a group has these two in the other order.
     if (file.group) keys.Flag("IGNORE", file.excluded);
     keys.OptionalText("TOOL", !file.unknownTool.empty() ? file.unknownTool
-                              : file.tool                 ? file.tool->Name()
-                                                          : "");
+                              : file.tool               ? file.tool->Name()
+                                                        : "");
     if (!file.group) keys.Flag("IGNORE", file.excluded);
     MapFileOptions(keys, file);
 }

@@ -163,15 +163,17 @@ TEST(ProjectContents, NoTwoGroupsShareTheirSubGroups) {
               "[Project]\nVURLREV=4\n[Groups]\n1=A\n2=AB\n[AGroups]\nA1=B\n"
               "[ABGroups]\nAB1=C\n[ABGROUP1FILES]\n1=c1.c\n");
     ide.BeginStart(ide.Path("p.prjn16"));
-    ide.Answer("File Groups A\\B and AB share one list of sub-groups in the project file.\n"
-               "All of them are shown in A\\B. Rename one of the two groups.");
+    ide.Answer(
+        "File Groups A\\B and AB share one list of sub-groups in the project file.\n"
+        "All of them are shown in A\\B. Rename one of the two groups.");
     ide.Finish();
     const Tree files{ide};
     EXPECT_TRUE(files.Has({"Source Files", "A", "B", "C", "c1.c"}));
 
     files.Choose({"Source Files", "AB"}, IDT_GROUP_ADD_GROUP);
-    ide.Answer("File Groups AB and A\\B would share one list of sub-groups in the project file.\n"
-               "Rename one of the two groups first.");
+    ide.Answer(
+        "File Groups AB and A\\B would share one list of sub-groups in the project file.\n"
+        "Rename one of the two groups first.");
     ide.Finish();
     EXPECT_THAT(files.Children({"Source Files", "AB"}), testing::Not(testing::Contains("")));
     files.Choose({"Source Files", "A", "B"}, IDT_GROUP_ADD_GROUP);
