@@ -62,6 +62,8 @@ TEST(Targets, NewApplicationGetsTheChosenTargetsFiles) {
     for (const int id : {IDC_TARGET_LINK_FILE, IDC_TARGET_STANDARD, IDC_TARGET_FLOAT}) {
         EXPECT_TRUE(dialog.Item(id).IsEnabled() && !dialog.Item(id).IsChecked()) << id;
     }
+    dialog.SetText(IDC_TARGET_NAME, "N16G32");
+    EXPECT_FALSE(dialog.Item(IDC_TARGET_LINK_FILE).IsChecked()) << "a name that is typed changes no choice";
     dialog.SetText(IDC_TARGET_NAME, "N99").Press(IDC_TARGET_OK);
     ide.Answer("Unknown Target: N99");
     ChooseTarget(ide, dialog, {"CONTROL", "MOTOR", "N16M64"});
