@@ -160,6 +160,21 @@ TEST(ProjectLife, AProjectNamedAtStartUpMayBeNew) {
     EXPECT_EQ(ide.Title(), "Vurl N16   " + ide.Path("fresh.prjn16"));
 }
 
+TEST(ProjectLife, EvenAnAbortedLoadClearsTheErrors) {
+    Ide ide;
+    ide.Write("main.c", "void main(void) { (; }\n");
+    ide.Write("one.prjn16", SmallProject("one") + "[N16 C Compiler]\nCmd=qcn16\n[Files]\n1=main.c\n");
+    ide.Write("two.prjn16", "[Target]\nDerivative=GONE\nDirectory=nowhere\n");
+    ide.Start(ide.Path("one.prjn16"));
+    ide.Run(IDM_BUILD);
+    EXPECT_EQ(ide.Status(StatusPart::Errors), " 1 Error(s), 0 Warnings(s) ");
+
+    Load(ide, "two.prjn16");
+    ide.Answer("Missing Target Description\n");
+    ide.Finish();
+    EXPECT_EQ(ide.Status(StatusPart::Errors), "No Errors");
+}
+
 TEST(ProjectLife, ANewLibraryStartsFromTheDefaults) {
     Ide ide;
     ide.Write("one.prjn16", SmallProject("one") + "[N16 C Compiler]\nCmd=qcn16 -other\nUserFlags=-mine\n");
