@@ -22,6 +22,7 @@
 #include "project/browser/file_view.h"
 #include "project/browser/item_files.h"
 #include "project/browser/list_dialogs.h"
+#include "project/browser/project_pane.h"
 #include "project/browser/tool_view.h"
 #include "project/documents.h"
 #include "project/file_status.h"
@@ -43,6 +44,7 @@ void ChooseFileTool(ProjectFile& file, ToolList& tools) {
     ToolDefinition* tool = SelectTool(tools, file.tool);
     if (!tool || tool == file.tool) return;
     file.tool = tool;
+    file.unknownTool.clear();
     file.command.clear();
     file.userFlags.clear();
     SetProjectModified();
@@ -58,9 +60,11 @@ void SearchForSymbol(std::string_view label) {
     SearchProjectFiles(label.substr(0, label.find('(')), true);
 }
 
+// The dialog of a file's or a group's documents belongs to the pane, the project's to the main window.
 void AddDocument(HTREEITEM item) {
-    if (ProjectFile* file = FileOfItem(item)) return AddDocToFile(MainWindow(), *file);
-    if (ProjectGroup* group = GroupOfItem(item)) return AddDocToGroup(MainWindow(), *group);
+    const HWND pane = GetParent(FileViewTree().Handle());
+    if (ProjectFile* file = FileOfItem(item)) return AddDocToFile(pane, *file);
+    if (ProjectGroup* group = GroupOfItem(item)) return AddDocToGroup(pane, *group);
     AddDocToProject(MainWindow());
 }
 
@@ -127,8 +131,10 @@ bool GroupCommand(int id, ProjectGroup& group) {
         case IDT_GROUP_MAKE: MakeGroupSources(group); break;
         case IDT_GROUP_MARK: MarkGroup(group); break;
         case IDT_GROUP_TOUCH: TouchGroup(group); break;
-        case IDT_GROUP_C_OPTIONS: EditGroupOptions(MainWindow(), group, ToolKind::Compiler); break;
-        case IDT_GROUP_S_OPTIONS: EditGroupOptions(MainWindow(), group, ToolKind::Assembler); break;
+        case IDT_GROUP_C_OPTIONS: EditGroupOptions(FileViewTree().Handle(), group, ToolKind::Compiler); break;
+        case IDT_GROUP_S_OPTIONS:
+            EditGroupOptions(FileViewTree().Handle(), group, ToolKind::Assembler);
+            break;
         case IDT_GROUP_RENAME: RenameGroup(group); break;
         case IDT_GROUP_REMOVE: RemoveGroup(group); break;
         default: return false;

@@ -21,6 +21,10 @@ bool IsImplicitGroup(const ProjectGroup& group) {
 }
 
 void NewGroup(ProjectGroup* parent) {
+    if (const ProjectGroup* other = parent ? SharesSubGroupList(CurrentProject(), *parent) : nullptr) {
+        VurlError(NewSubGroupComplaint(*parent, *other));
+        return;
+    }
     ProjectGroup& group = InsertGroupSorted(CurrentProject(), parent, "");
     AddGroupToTree(group);
     EditGroupLabel(group);

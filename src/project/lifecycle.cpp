@@ -180,10 +180,16 @@ bool SaveProjectAs() {
     // The relative paths of the files lead nowhere from another folder, so a file there names the directory.
     ProjectRecord& project = CurrentProject();
     const bool wasGiven = project.directoryGiven;
+    std::string asRead = project.directoryAsRead;
+    if (!EqualsIgnoringCase(DirectoryPart(FullPath(*path)), DirectoryPart(FullPath(project.filePath)))) {
+        // A relative directory would lead elsewhere from the new folder.
+        project.directoryAsRead.clear();
+    }
     project.directoryGiven |=
         !EqualsIgnoringCase(FullPath(DirectoryPart(*path)), FullPath(project.directory));
     if (SaveProjectTo(*path)) return true;
     project.directoryGiven = wasGiven;
+    project.directoryAsRead = std::move(asRead);
     return false;
 }
 
@@ -194,7 +200,13 @@ void LoadProject() {
 
 void OpenRecentProject(int id) {
     const std::string path = RecentProject(id);
-    if (OfferToSave("Project", "Quit and Save Current Project ?")) OpenProject(path);
+    if (!OfferToSave("Project", "Quit and Save Current Project ?")) return;
+    // Only a project named on the command line may be new.
+    if (FileExists(path)) {
+        OpenProject(path);
+    } else {
+        VurlMultError("Can't Open file: ", path);
+    }
 }
 
 void NewProject(ProjectKind kind) {

@@ -35,23 +35,24 @@ public:
     bool Has(std::string_view path) const { return known_.contains(ComparablePath(path)); }
 
     void AddSorted(ProjectGroup* group, const std::string& path) {
-        Admit(InsertProjectFile(CurrentProject(), group, path), true);
+        Admit(InsertProjectFile(CurrentProject(), group, path), true, ItemPlace::Sorted);
     }
 
+    // A dropped file and the editor's go first in the list, and last in the tree.
     void AddInFront(std::string_view path, bool abbreviate) {
         ProjectFile& file = CurrentProject().files.emplace_front();
         file.path = path;
         file.kind = GetBuildFileKind(path);
-        Admit(file, abbreviate);
+        Admit(file, abbreviate, ItemPlace::Last);
     }
 
 private:
-    void Admit(ProjectFile& file, bool abbreviate) {
+    void Admit(ProjectFile& file, bool abbreviate, ItemPlace place) {
         known_.insert(ComparablePath(file.path));
         file.displayName = DisplayName(file.path, abbreviate);
         check_.Refresh(file);
         SetProjectModified();
-        AddFileToTree(file);
+        AddFileToTree(file, place);
     }
 
     std::unordered_set<std::string> known_;

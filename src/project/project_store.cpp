@@ -23,7 +23,8 @@ namespace {
 ProjectFileContext Context() {
     return {.targetPagedData = TargetPagedData(),
             .abbreviateNames = IsOn(Option::AbbreviateNames),
-            .showStep = LeftStatus};
+            .showStep = LeftStatus,
+            .report = [](std::string_view text) { VurlError(text); }};
 }
 
 ViewSettings CurrentView() {
@@ -82,7 +83,7 @@ void ExamineFiles(ProjectRecord& project) {
     int count = 0;
     for (ProjectFile* file : AllFiles(project)) {
         if (count++ % kFilesBetweenMessages == 0) PumpBuildMessage();
-        check.Refresh(*file);
+        check.RefreshRead(*file);
     }
 }
 
@@ -95,8 +96,10 @@ bool ReadProjectFile(const std::string& path) {
     DisableMenuBar();
     const ScopeExit enableMenuBar{EnableMenuBar};
 
-    // Taken for an empty project, an unreadable file would be lost at the next save.
-    const auto text = ReadWholeFile(path);
+    onProjectLoading();
+    // A project that does not exist yet starts empty. One that exists and cannot be read, taken for
+    // an empty project, would be lost at the next save.
+    const auto text = FileExists(path) ? ReadWholeFile(path) : std::string{};
     if (!text) {
         VurlMultError("Can't Open file: ", path);
         return false;
@@ -104,7 +107,6 @@ bool ReadProjectFile(const std::string& path) {
     const Profile profile{*text};
     if (!CheckTargetDescription(profile)) return false;
 
-    onProjectLoading();
     DestroyProjectPane();
     SetCurrentProject(ReadProject(profile, path, Context()));
     ApplyView(ReadViewSettings(profile, TabWidthSetting()));

@@ -41,6 +41,16 @@ void UpToDateCheck::Refresh(ProjectFile& file) {
     file.outOfDate = TestByKind(file, time);
 }
 
+void UpToDateCheck::RefreshRead(ProjectFile& file) {
+    const auto time = ModificationTime(file.path);
+    file.exists = time.has_value();
+    if (!file.exists) return;
+    if (!file.tool) file.tool = ToolForName(file.path);
+    file.outOfDate =
+        file.tool &&
+        Test(file, time, file.tool->kind == ToolKind::Compiler ? IncludeSyntax::C : IncludeSyntax::Assembler);
+}
+
 bool UpToDateCheck::TestByKind(const ProjectFile& file, std::optional<FileTime> time) {
     switch (file.kind) {
         case BuildFileKind::C: return Test(file, time, IncludeSyntax::C);

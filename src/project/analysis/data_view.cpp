@@ -96,21 +96,28 @@ const ProjectFile* FileOfSymbolItem(const TreeItem& item) {
 void WithSymbolOfItem(const TreeItem& item, auto action) {
     const ProjectFile* file = FileOfSymbolItem(item);
     if (!file) return;
-    const std::string label = item.Label();
+    // The tree gives no more of a label.
+    constexpr size_t kLongestLabel = 259;
+    const std::string label = item.Label().substr(0, kLongestLabel);
     const std::string name = label.substr(0, label.find('('));
-    // A source and a file that it includes can both define a variable; the kind tells their items apart.
-    const auto actOnMatch = [&](const auto& symbols, const Branch& branch) {
-        const auto symbol = std::ranges::find_if(symbols, [&](const Symbol& each) {
-            return each.name == name && branch.KindOf(each) == item.Kind();
-        });
+    const bool inFileView = IsInFileView(item);
+    // A source and a file that it includes can both define a symbol; the kind tells their items apart.
+    const auto actOnMatch = [&](const auto& symbols, const Branch& branch, auto isNamed) {
+        const auto symbol = std::ranges::find_if(
+            symbols, [&](const auto& each) { return isNamed(each) && branch.KindOf(each) == item.Kind(); });
         if (symbol == symbols.end()) return false;
         action(*symbol, DefiningPath(*file, *symbol));
         return true;
     };
-    const bool inFileView = IsInFileView(item);
+    const auto hasName = [&](const Symbol& symbol) { return symbol.name == name; };
+    // Functions of one name can differ in their arguments, which only the File View shows apart.
+    const auto hasSignature = [&](const FunctionInfo& function) {
+        return BuildSignatureText(function).substr(0, kLongestLabel) == label;
+    };
     const SourceSymbols& symbols = AnalysisOf(*file).symbols;
-    if (!actOnMatch(symbols.functions, inFileView ? kFileFunctions : kFunctions))
-        actOnMatch(symbols.variables, inFileView ? kFileVariables : kVariables);
+    const bool found = inFileView ? actOnMatch(symbols.functions, kFileFunctions, hasSignature)
+                                  : actOnMatch(symbols.functions, kFunctions, hasName);
+    if (!found) actOnMatch(symbols.variables, inFileView ? kFileVariables : kVariables, hasName);
 }
 
 }  // namespace

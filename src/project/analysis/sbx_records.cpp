@@ -150,6 +150,9 @@ std::optional<size_t> LabelTable::Find(SbxLabel label) const {
 }
 
 SbxIndex IndexRecords(std::string_view bytes) {
+    // What is missing of the header reads as zeros, and a file that ends there holds nothing.
+    constexpr size_t kHeaderSize = 2;
+    if (bytes.size() < kHeaderSize) return {.typeWordsReversed = true};
     SbxCursor cursor{bytes, 0};
     cursor.Byte();
     SbxIndex index{.typeWordsReversed = !(cursor.Byte() & kLowByteFirstFlag)};

@@ -5,6 +5,7 @@
 #include "project/browser/directory_items.h"
 #include "project/browser/project_pane.h"
 #include "project/model/current_project.h"
+#include "project/targets/target_description.h"
 
 namespace vurl {
 namespace {
@@ -54,11 +55,12 @@ void AddListFolder(std::string_view label, Kind kind, std::list<ProjectListNode>
     FileViewTree().SortChildren(folder);
 }
 
+// A project that goes generic keeps its item: it is the only way back to a target.
 void RefreshTargetItem(const ProjectRecord& project) {
     const ProjectTree tree = FileViewTree();
     const HTREEITEM item = ProjectItem(Kind::Target);
     if (!project.target) {
-        tree.Delete(item);
+        if (item) tree.SetLabel(item, GenericTarget().name);
     } else if (item) {
         tree.SetLabel(item, project.target->name);
     } else {

@@ -24,6 +24,7 @@ struct Folder {
     HTREEITEM item;
     Folder* parent;
     HTREEITEM lastOwnItem = TVI_FIRST;
+    HTREEITEM firstGroup = nullptr;  // one put before the sorted ones
     SortedItems groups;
     SortedItems files;  // by display name in lower case
     PendingWork work;   // of all the files below it
@@ -53,7 +54,9 @@ HTREEITEM FindTreeInsertPos(const SortedItems& items, const std::string& name, H
 }
 
 HTREEITEM FindFileInsertPos(const Folder& folder, const std::string& name) {
-    const HTREEITEM beforeAll = folder.groups.empty() ? folder.lastOwnItem : folder.groups.rbegin()->second;
+    const HTREEITEM beforeAll = !folder.groups.empty() ? folder.groups.rbegin()->second
+                                : folder.firstGroup    ? folder.firstGroup
+                                                       : folder.lastOwnItem;
     return FindTreeInsertPos(folder.files, name, beforeAll);
 }
 
@@ -73,7 +76,8 @@ void UpdateGroupChain(ShownFile& file, PendingWork work) {
 }
 
 void CloseIfEmpty(const Folder& folder) {
-    if (folder.groups.empty() && folder.files.empty()) FileViewTree().SetKind(folder.item, KindOf(folder));
+    if (folder.groups.empty() && !folder.firstGroup && folder.files.empty())
+        FileViewTree().SetKind(folder.item, KindOf(folder));
 }
 
 void AddFileItems(const ProjectFile& file, HTREEITEM item) {
@@ -129,13 +133,13 @@ void ForgetSourceItems() {
     folders.clear();
 }
 
-void AddFileToTree(ProjectFile& file) {
+void AddFileToTree(ProjectFile& file, ItemPlace place) {
     Folder* folder = Find<ProjectGroup>(folders, file.group);
     if (!folder || shownFiles.contains(&file)) return;
     std::string name = LowerCase(file.displayName);
     const Kind kind = FileItemKind(file);
-    const HTREEITEM item =
-        FileViewTree().InsertTreeItem(folder->item, file.displayName, kind, FindFileInsertPos(*folder, name));
+    const HTREEITEM after = place == ItemPlace::Last ? TVI_LAST : FindFileInsertPos(*folder, name);
+    const HTREEITEM item = FileViewTree().InsertTreeItem(folder->item, file.displayName, kind, after);
     LinkItem(item, &file);
     ShownFile& shown = shownFiles[&file] = {folder, folder->files.emplace(std::move(name), item), kind};
     UpdateGroupChain(shown, PendingWorkOf(file));
@@ -192,17 +196,36 @@ void RefreshFileNames() {
     }
 }
 
-void AddGroupToTree(ProjectGroup& group) {
+namespace {
+
+void AddGroupAfter(ProjectGroup& group, bool first) {
     Folder* parent = Find<ProjectGroup>(folders, group.parent);
     if (!parent || folders.contains(&group)) return;
     const bool named = !group.name.empty();
-    const HTREEITEM after =
-        named ? FindTreeInsertPos(parent->groups, group.name, parent->lastOwnItem) : TVI_FIRST;
+    const HTREEITEM sortedFrom = parent->firstGroup ? parent->firstGroup : parent->lastOwnItem;
+    const HTREEITEM after = first   ? parent->lastOwnItem
+                            : named ? FindTreeInsertPos(parent->groups, group.name, sortedFrom)
+                                    : TVI_FIRST;
     const HTREEITEM item = FileViewTree().InsertTreeItem(parent->item, group.name, Kind::Group, after);
     LinkItem(item, &group);
-    if (named) parent->groups.emplace(group.name, item);
+    if (first) {
+        parent->firstGroup = item;
+    } else if (named) {
+        parent->groups.emplace(group.name, item);
+    }
     AddGroupItems(group, folders[&group] = {item, parent});
     AddContents(&group);
+}
+
+}  // namespace
+
+void AddGroupToTree(ProjectGroup& group) {
+    AddGroupAfter(group, false);
+}
+
+void AddGroupFirstToTree(ProjectGroup& group) {
+    AddGroupAfter(group, true);
+    if (const Folder* parent = Find<ProjectGroup>(folders, group.parent)) FileViewTree().Expand(parent->item);
 }
 
 void RemoveGroupItems(const ProjectGroup& group) {
@@ -213,6 +236,7 @@ void RemoveGroupItems(const ProjectGroup& group) {
     for (const ProjectFile& file : group.files) RemoveFileTreeItem(file);
     std::erase_if(folder->parent->groups,
                   [folder](const auto& entry) { return entry.second == folder->item; });
+    if (folder->parent->firstGroup == folder->item) folder->parent->firstGroup = nullptr;
     DeleteLinkedItem(folder->item);
     CloseIfEmpty(*folder->parent);
     folders.erase(&group);

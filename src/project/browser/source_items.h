@@ -12,8 +12,10 @@ void FillSourceFiles(HTREEITEM sourceFiles);
 // When the File View is gone.
 void ForgetSourceItems();
 
-// At its sorted place under its group, or under Source Files.
-void AddFileToTree(ProjectFile& file);
+enum class ItemPlace { Sorted, Last };
+
+// Under its group, or under Source Files.
+void AddFileToTree(ProjectFile& file, ItemPlace place = ItemPlace::Sorted);
 void RemoveFileTreeItem(const ProjectFile& file);
 // After every change of a file's flags, tool or display name. Its groups and Source Files follow.
 void UpdateFileItem(const ProjectFile& file);
@@ -26,6 +28,8 @@ void RefreshFileNames();
 
 // With its files and sub-groups, at its sorted place; a group without a name comes first.
 void AddGroupToTree(ProjectGroup& group);
+// Puts the group first among its siblings, and opens its parent: the one that the program makes.
+void AddGroupFirstToTree(ProjectGroup& group);
 // With the items of everything in it.
 void RemoveGroupItems(const ProjectGroup& group);
 // Lets the user type the group's name, once the running command has ended.

@@ -67,6 +67,31 @@ bool IsDeviceName(std::string_view name) {
            (numbered && (lower.starts_with("com") || lower.starts_with("lpt")));
 }
 
+std::string GroupPath(const ProjectGroup& group) {
+    return group.parent ? CatStrings(GroupPath(*group.parent), '\\', group.name) : group.name;
+}
+
+const ProjectGroup* SharesSubGroupList(const ProjectRecord& project, const ProjectGroup& group) {
+    const NamesAfterRenaming names{group, group.name};
+    const std::string prefix = names.Prefix(group);
+    for (const ProjectGroup* other : AllGroups(project)) {
+        if (other != &group && names.Prefix(*other) == prefix) return other;
+    }
+    return nullptr;
+}
+
+std::string SharedListComplaint(const ProjectGroup& first, const ProjectGroup& second) {
+    return CatStrings("File Groups ", GroupPath(first), " and ", GroupPath(second),
+                      " share one list of sub-groups in the project file.\nAll of them are shown in ",
+                      GroupPath(first), ". Rename one of the two groups.");
+}
+
+std::string NewSubGroupComplaint(const ProjectGroup& parent, const ProjectGroup& other) {
+    return CatStrings(
+        "File Groups ", GroupPath(parent), " and ", GroupPath(other),
+        " would share one list of sub-groups in the project file.\nRename one of the two groups first.");
+}
+
 std::optional<std::string_view> GroupNameComplaint(const ProjectRecord& project, const ProjectGroup& group,
                                                    std::string_view name) {
     if (name.empty()) return kIllegalName;

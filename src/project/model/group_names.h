@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "project/model/project.h"
@@ -13,5 +14,16 @@ bool IsDeviceName(std::string_view name);
 // Why a group of the project cannot have that name, in words for the user; nothing when it can.
 std::optional<std::string_view> GroupNameComplaint(const ProjectRecord& project, const ProjectGroup& group,
                                                    std::string_view name);
+
+// "Outer\Inner": the group and its ancestors, as the user sees them in the tree.
+std::string GroupPath(const ProjectGroup& group);
+
+// The project file keeps the sub-groups of a group under the names of its ancestors and its own,
+// run together: Inner within Outer, and OuterInner, would share them. Names are refused before
+// that can happen, but a file from elsewhere can hold two such groups.
+const ProjectGroup* SharesSubGroupList(const ProjectRecord& project, const ProjectGroup& group);
+// Read into the first of them.
+std::string SharedListComplaint(const ProjectGroup& first, const ProjectGroup& second);
+std::string NewSubGroupComplaint(const ProjectGroup& parent, const ProjectGroup& other);
 
 }  // namespace vurl

@@ -42,7 +42,8 @@ struct ProjectFile : ProjectScope {
     BuildFileKind kind = BuildFileKind::Other;
 
     ToolDefinition* tool = nullptr;
-    std::string command;  // its own option string, in place of its group's or its tool's
+    std::string unknownTool;  // a tool that the project file named and that is not installed here
+    std::string command;      // its own option string, in place of its group's or its tool's
     std::string userFlags;
 
     bool exists = false;
@@ -108,6 +109,7 @@ struct ProjectRecord : ProjectScope {
 
     std::string directory;
     bool directoryGiven = false;  // named by the project file, not just its folder
+    std::string directoryAsRead;  // as the file named it, perhaps relative to the file's folder
     std::string directoryFilter;
     std::string listingDirectory;
     std::string objectDirectory;

@@ -25,6 +25,7 @@ struct ProjectFileContext {
     bool targetPagedData = false;
     bool abbreviateNames = false;
     void (*showStep)(std::string_view text) = [](std::string_view) {};  // of the writing
+    void (*report)(std::string_view text) = [](std::string_view) {};    // what the reading could not keep
 };
 
 // Nothing when the file names no target.

@@ -1,12 +1,13 @@
 #include <algorithm>
 #include <cstdint>
-#include <unordered_set>
+#include <unordered_map>
 #include <utility>
 
 #include "base/numbers.h"
 #include "base/paths.h"
 #include "build/tools/installed_tools.h"
 #include "project/model/current_project.h"
+#include "project/model/group_names.h"
 #include "project/model/project_file.h"
 #include "project/model/project_keys.h"
 
@@ -45,9 +46,11 @@ public:
         if (const std::string_view value = Value(key); !value.empty()) field = TextToInt(value, 10).value;
     }
     void Time(std::string_view key, CalendarTime& field) const {
-        // Unsigned, the 32 bits last beyond 2038.
-        const std::string_view value = Value(key);
-        if (!value.starts_with('-')) field = static_cast<std::uint32_t>(TextToInt(value, 10).value);
+        // Unsigned, the 32 bits last beyond 2038; a negative time is no time, but stays as it was.
+        const std::string_view value = Trim(Value(key));
+        const int number = TextToInt(value, 10).value;
+        field =
+            value.starts_with('-') ? CalendarTime{number} : CalendarTime{static_cast<std::uint32_t>(number)};
     }
 
     void Choice(std::string_view key, StartupKind& field) const {
@@ -64,9 +67,11 @@ public:
             default: field = PagingStyle::None; break;
         }
     }
-    void Digit(std::string_view key, PagingStyle& field) const { field = DigitUpTo(key, PagingStyle::Noral); }
+    void Digit(std::string_view key, PagingStyle& field) const {
+        field = static_cast<PagingStyle>(DigitOf(key));
+    }
     void Digit(std::string_view key, PagingMode& field) const {
-        field = profile_.ReadFlag(name_, key) ? PagingMode::Physical : DigitUpTo(key, PagingMode::Logical);
+        field = profile_.ReadFlag(name_, key) ? PagingMode::Physical : static_cast<PagingMode>(DigitOf(key));
     }
 
     template <typename Settings>
@@ -110,10 +115,10 @@ public:
     }
 
 private:
-    template <typename Enum>
-    Enum DigitUpTo(std::string_view key, Enum last) const {
-        const int digit = FirstCharacter(key) - '0';
-        return static_cast<Enum>(digit >= 0 && digit <= static_cast<int>(last) ? digit : 0);
+    // A digit that names no mode of this version is kept, to be written back as it was.
+    int DigitOf(std::string_view key) const {
+        const char first = FirstCharacter(key);
+        return IsDigit(first) ? first - '0' : 0;
     }
 
     const Profile& profile_;
@@ -135,6 +140,7 @@ void ReadGeneral(const SectionReader& keys, ProjectRecord& project) {
     const std::string_view folder = DirectoryPart(project.filePath);
     const std::string_view given = keys.Value("Directory");
     project.directoryGiven = !given.empty();
+    project.directoryAsRead = given;
     project.directory = given.empty()           ? std::string{folder}
                         : IsAbsolutePath(given) ? std::string{given}
                                                 : FullPath(folder, given);
@@ -169,7 +175,10 @@ void ReadTools(Sections section, ProjectRecord& project) {
 class ContentsReader {
 public:
     ContentsReader(Sections section, ProjectRecord& project, const ProjectFileContext& context)
-        : section_(section), project_(project), abbreviate_(context.abbreviateNames) {}
+        : section_(section),
+          project_(project),
+          abbreviate_(context.abbreviateNames),
+          report_(context.report) {}
 
     void Read() {
         ReadGroups("", nullptr, 1);
@@ -180,11 +189,18 @@ public:
 
 private:
     void ReadGroups(const std::string& prefix, ProjectGroup* parent, int depth) {
-        // Different groups can lead to one list, even to the one that they stand in.
+        // Different groups can lead to one list, even to the one that they stand in. It goes to
+        // the first of them, and the user is told.
         const std::string listSection = GroupListSection(prefix);
-        if (depth > kDeepestGroup || !listsRead_.insert(LowerCase(Trim(listSection))).second) return;
-
         const SectionReader list = section_(listSection);
+        if (depth > kDeepestGroup) return;
+        const auto [first, isNew] = listsRead_.try_emplace(LowerCase(Trim(listSection)), parent);
+        if (!isNew) {
+            if (parent && list.Find(GroupNames{prefix, 1}.Key()))
+                report_(SharedListComplaint(*first->second, *parent));
+            return;
+        }
+
         for (GroupNames names{prefix, 1}; const auto name = list.Find(names.Key()); ++names.number) {
             // A group without a name gets one, so that its files are not lost.
             const bool named = !Trim(*name).empty();
@@ -209,8 +225,10 @@ private:
 
             const SectionReader keys = section_(names.Options(++number));
             file.excluded = keys.FirstCharacter("IGNORE") == 'Y';
-            if (const std::string_view tool = keys.Value("TOOL"); !tool.empty())
+            if (const std::string_view tool = keys.Value("TOOL"); !tool.empty()) {
                 file.tool = FindToolByName(tool);
+                if (!file.tool) file.unknownTool = tool;
+            }
             MapFileOptions(keys, file);
         }
         files.sort([](const ProjectFile& a, const ProjectFile& b) { return a.path < b.path; });
@@ -227,7 +245,8 @@ private:
     Sections section_;
     ProjectRecord& project_;
     bool abbreviate_;
-    std::unordered_set<std::string> listsRead_;
+    void (*report_)(std::string_view text);
+    std::unordered_map<std::string, const ProjectGroup*> listsRead_;  // and whose sub-groups they are
     int unnamed_ = 0;
 };
 

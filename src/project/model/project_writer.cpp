@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "base/paths.h"
 #include "build/tools/installed_tools.h"
 #include "project/model/project_file.h"
 #include "project/model/project_keys.h"
@@ -64,10 +65,20 @@ struct Sections {
     SectionWriter operator()(std::string name) const { return {profile, std::move(name)}; }
 };
 
+// The form that was read, as long as it still leads to the directory: a relative one lets the
+// project move with its folder.
+std::string_view DirectoryToWrite(const ProjectRecord& project) {
+    const std::string_view given = project.directoryAsRead;
+    if (given.empty()) return project.directory;
+    const std::string read =
+        IsAbsolutePath(given) ? std::string{given} : FullPath(DirectoryPart(project.filePath), given);
+    return EqualsIgnoringCase(read, project.directory) ? given : project.directory;
+}
+
 void WriteGeneral(const SectionWriter& keys, const ProjectRecord& project, const ViewSettings& view) {
     keys.Text("Type", project.kind == ProjectKind::Application ? "APPLICATION" : "LIBRARY");
     keys.Flag("ASM_PREPROCESS", project.assemblerPreprocess);
-    if (project.directoryGiven) keys.Text("Directory", project.directory);
+    if (project.directoryGiven) keys.Text("Directory", DirectoryToWrite(project));
     keys.Text("DirectoryFilter", project.directoryFilter);
     keys.Number("VURLREV", kProjectRevision);
     MapProjectTexts(keys, project);
@@ -103,7 +114,9 @@ void WriteFileOptions(const SectionWriter& keys, const ProjectFile& file) {
     keys.Text("FileName", file.path);
     // A file of a group has these two in the other order.
     if (file.group) keys.Flag("IGNORE", file.excluded);
-    keys.OptionalText("TOOL", file.tool ? file.tool->Name() : "");
+    keys.OptionalText("TOOL", !file.unknownTool.empty() ? file.unknownTool
+                              : file.tool               ? file.tool->Name()
+                                                        : "");
     if (!file.group) keys.Flag("IGNORE", file.excluded);
     MapFileOptions(keys, file);
 }

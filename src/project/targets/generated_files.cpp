@@ -89,7 +89,7 @@ void AddVectorGroup(ProjectRecord& project) {
     file.displayName = file.path;
     file.tool = ToolForName(file.path);
     UpToDateCheck{}.Refresh(file);
-    AddGroupToTree(group);
+    AddGroupFirstToTree(group);
     SetProjectModified();
 }
 

@@ -57,27 +57,28 @@ public:
     const TargetChoice& Target() const { return target_; }
 
 private:
+    // Without a target the other controls stay as the resource has them.
     void OnInit() override {
         Item(IDC_TARGET_NAME).SetText(target_.name);
-        ShowOptions();
+        if (!target_.generic) ShowOptions();
     }
 
-    void OnCommand(int id, int notification) override {
+    void OnCommand(int id, int /*notification*/) override {
         const size_t menuIndex = id - IDM_TARGET_GENERIC;
         if (id == IDC_TARGET_SELECT) {
             DropMenu();
         } else if (id == IDC_TARGET_LINK_FILE) {
             EnableLinkFileOptions();
-        } else if (id == IDC_TARGET_NAME && notification == EN_CHANGE) {
-            FollowName();
         } else if (menuIndex < targetList.size()) {
             Choose(targetList[menuIndex]);
             Item(IDC_TARGET_NAME).SetText(target_.name);
         }
     }
 
+    // A name that names no installed target would end the program at the first use of its
+    // description.
     bool OnOk() override {
-        if (!ShowsTarget(target_)) {
+        if (!FindNamedTarget()) {
             VurlMultError("Unknown Target: ", Item(IDC_TARGET_NAME).Text());
             return false;
         }
@@ -99,12 +100,15 @@ private:
         return EqualsIgnoringCase(Trim(Item(IDC_TARGET_NAME).Text()), target.name);
     }
 
-    // Two folders may hold targets of one name, so the one already chosen goes first.
-    void FollowName() {
-        if (ShowsTarget(target_)) return;
+    // A typed name takes the directory of the installed target of that name. Two folders may hold
+    // targets of one name, so the one already chosen goes first.
+    bool FindNamedTarget() {
+        if (ShowsTarget(target_)) return true;
         const auto named =
             std::ranges::find_if(targetList, [&](const auto& target) { return ShowsTarget(target); });
-        if (named != targetList.end()) Choose(*named);
+        if (named == targetList.end()) return false;
+        target_ = *named;
+        return true;
     }
 
     void Choose(const TargetChoice& target) {

@@ -173,6 +173,20 @@ TEST(Analysis, AVariableThatIsDefinedTwiceHasAnItemForEachPlace) {
     }
 }
 
+TEST(Analysis, AFunctionItemOfTheFileViewIsFoundByItsSignature) {
+    Ide ide;
+    EnableAnalysis(ide);
+    const Tree files{ide};
+    WriteOld(ide, "one.inc", "static void f(int a) {}\n");
+    WriteOld(ide, "two.inc", "\nstatic void f(char c) {}\n");
+    StartWith(ide, {{"a.c", "#include \"one.inc\"\n#include \"two.inc\"\n"}});
+    const ItemPath functions{"Source Files", "a.c", "Functions"};
+    ASSERT_THAT(files.Children(functions), ElementsAre("f(char  c)", "f(int  a)"));
+
+    files.DoubleClick({"Source Files", "a.c", "Functions", "f(char*"});
+    EXPECT_EQ(Place(ide), "two.inc, 2: f");
+}
+
 TEST(Analysis, EditorsLookNamesUpWithTheOptionOff) {
     Ide ide;
     const Editors editors{ide};

@@ -52,7 +52,8 @@ TEST(ProjectContents, NoFileIsAddedTwice) {
     ide.Answer(ide.Path("deep.c") + " Already in Project");
     ide.Answer("Add All Files from " + ide.Path("more"));
     ide.Finish();
-    EXPECT_THAT(files.Children(kSources), ElementsAre("Outer", "a.c", "a.c", "b.s", "z.c"));
+    // Dropped files go last, in the order they come.
+    EXPECT_THAT(files.Children(kSources), ElementsAre("Outer", "a.c", "b.s", "z.c", "a.c"));
 
     const Profile saved = Saved(ide);
     EXPECT_THAT(saved.ReadSection("Files"),
@@ -152,6 +153,38 @@ TEST(ProjectContents, GroupsAreNamedRenamedAndRemovedWhole) {
     EXPECT_THAT(files.Children(kSources), ElementsAre("Zone"));
     EXPECT_EQ(files.Kind(kSources), TreeItemKind::SourceFiles);
     EXPECT_FALSE(Contains(ide.Read("p.prjn16"), "deep.c"));
+}
+
+// B within A, and AB, would keep their sub-groups under one name in the project file.
+TEST(ProjectContents, NoTwoGroupsShareTheirSubGroups) {
+    Ide ide;
+    ide.Write("c1.c", "");
+    ide.Write("p.prjn16",
+              "[Project]\nVURLREV=4\n[Groups]\n1=A\n2=AB\n[AGroups]\nA1=B\n"
+              "[ABGroups]\nAB1=C\n[ABGROUP1FILES]\n1=c1.c\n");
+    ide.BeginStart(ide.Path("p.prjn16"));
+    ide.Answer(
+        "File Groups A\\B and AB share one list of sub-groups in the project file.\n"
+        "All of them are shown in A\\B. Rename one of the two groups.");
+    ide.Finish();
+    const Tree files{ide};
+    EXPECT_TRUE(files.Has({"Source Files", "A", "B", "C", "c1.c"}));
+
+    files.Choose({"Source Files", "AB"}, IDT_GROUP_ADD_GROUP);
+    ide.Answer(
+        "File Groups AB and A\\B would share one list of sub-groups in the project file.\n"
+        "Rename one of the two groups first.");
+    ide.Finish();
+    EXPECT_THAT(files.Children({"Source Files", "AB"}), testing::Not(testing::Contains("")));
+    files.Choose({"Source Files", "A", "B"}, IDT_GROUP_ADD_GROUP);
+    ide.Answer("File Groups A\\B and AB would share");
+    files.Choose({"Source Files", "AB"}, IDT_GROUP_RENAME);
+    NameGroup(ide, "Other");
+    files.Choose({"Source Files", "Other"}, IDT_GROUP_ADD_GROUP);
+    NameGroup(ide, "D");
+    const Profile saved = Saved(ide);
+    EXPECT_EQ(saved.Read("ABGroups", "AB1"), "C");
+    EXPECT_EQ(saved.Read("OtherGroups", "Other1"), "D");
 }
 
 TEST(ProjectContents, FromNothingToABuiltProjectAndBack) {

@@ -33,8 +33,8 @@ void ChooseTarget(Ide& ide, const DialogWindow& dialog, const StringList& path) 
     ide.WaitFor("the target's name", [&] { return dialog.Item(IDC_TARGET_NAME).Text() == path.back(); });
 }
 
-DialogWindow OpenTargetDialog(Ide& ide) {
-    Tree{ide}.RightClick({"N16*"});
+DialogWindow OpenTargetDialog(Ide& ide, std::string label = "N16*") {
+    Tree{ide}.RightClick({std::move(label)});
     return ide.Dialog("Select Target");
 }
 
@@ -57,7 +57,13 @@ TEST(Targets, NewApplicationGetsTheChosenTargetsFiles) {
 
     ide.Begin(IDM_NEW_APPLICATION);
     const DialogWindow dialog = ide.Dialog("Select Target");
-    EXPECT_FALSE(dialog.Item(IDC_TARGET_LINK_FILE).IsEnabled());
+    // Without a project the choices are left as the dialog comes.
+    EXPECT_EQ(dialog.Item(IDC_TARGET_NAME).Text(), "Generic");
+    for (const int id : {IDC_TARGET_LINK_FILE, IDC_TARGET_STANDARD, IDC_TARGET_FLOAT}) {
+        EXPECT_TRUE(dialog.Item(id).IsEnabled() && !dialog.Item(id).IsChecked()) << id;
+    }
+    dialog.SetText(IDC_TARGET_NAME, "N16G32");
+    EXPECT_FALSE(dialog.Item(IDC_TARGET_LINK_FILE).IsChecked()) << "a name that is typed changes no choice";
     dialog.SetText(IDC_TARGET_NAME, "N99").Press(IDC_TARGET_OK);
     ide.Answer("Unknown Target: N99");
     ChooseTarget(ide, dialog, {"CONTROL", "MOTOR", "N16M64"});
@@ -93,8 +99,15 @@ TEST(Targets, ChangingTheTargetOfAProject) {
     dialog.Press(IDC_TARGET_CANCEL);
     ide.Answer("NO Target Specifed", IDNO);
     ide.Write("thermostat_vector.c", "mine");
+    const Tree files{ide};
+    files.Collapse({"Source Files"});
     OpenTargetDialog(ide).Close(IDC_TARGET_OK);
     ide.Answer("thermostat_vector.c already exists", IDNO);
+    ide.Finish();
+    EXPECT_TRUE(TreeView_GetItemState(files.Handle(), files.Item({"Source Files"}), TVIS_EXPANDED));
+    EXPECT_THAT(files.Children({"Source Files"}),
+                testing::IsSupersetOf({"Vector_File", "Control", "Drivers"}));
+    EXPECT_EQ(files.Children({"Source Files"}).front(), "Vector_File");
     Profile project = SavedProject(ide, "thermostat.prjn16");
     EXPECT_EQ(project.Read("Target", "Directory"), "devices_n16\\general");
     EXPECT_EQ(project.Read("Target", "Startup"), "Init");
@@ -114,6 +127,15 @@ TEST(Targets, ChangingTheTargetOfAProject) {
     ide.Answer("NO Target Specifed", IDYES);
     ide.Answer(" Target changed\nVerify you link file");
     EXPECT_EQ(SavedProject(ide, "thermostat.prjn16").Read("Target", "Derivative"), "");
+
+    // The item stays, to choose a target again.
+    EXPECT_EQ(files.Children({}).front(), "Generic");
+    dialog = OpenTargetDialog(ide, "Generic");
+    ChooseTarget(ide, dialog, {"GENERAL", "N16G16"});
+    dialog.Click(IDC_TARGET_VECTORS).Close(IDC_TARGET_OK);
+    ide.Finish();
+    EXPECT_EQ(files.Children({}).front(), "N16G16");
+    EXPECT_EQ(SavedProject(ide, "thermostat.prjn16").Read("Target", "Derivative"), "N16G16");
 }
 
 TEST(Targets, TheOptionsOfANewTargetTakeEffectAtOnce) {

@@ -79,6 +79,19 @@ TEST(FileStatus, FollowsSavedFilesMarksAndCleaning) {
     EXPECT_THAT(ide.Title(), testing::EndsWith("p.prjn16"));
 }
 
+// The assembler does not read the C include.
+TEST(FileStatus, AtLoadAFileIsJudgedByTheToolThatTheProjectGivesIt) {
+    Ide ide;
+    for (const char* source : {"mixed.c", "plain.c"}) WriteDated(ide, source, "#include \"late.h\"", 2001);
+    for (const char* made : {"mixed.o", "plain.o"}) WriteDated(ide, made, "", 2002);
+    WriteDated(ide, "late.h", "", 2003);
+    ide.Write("p.prjn16",
+              "[Project]\nVURLREV=4\n[Files]\n1=mixed.c\n2=plain.c\n[FILE1OPTS]\nTOOL=N16 Assembler\n");
+    ide.Start(ide.Path("p.prjn16"));
+    EXPECT_EQ(Tree{ide}.Kind({"Source Files", "mixed.c"}), File);
+    EXPECT_EQ(Tree{ide}.Kind({"Source Files", "plain.c"}), StaleFile);
+}
+
 TEST(FileStatus, AfterManyMissingObjectsOneThatIsThereIsStillFound) {
     Ide ide;
     std::string project = "[Project]\nVURLREV=4\n[Files]\n";

@@ -139,6 +139,42 @@ TEST(ProjectLife, WhatIsCancelledOrFailsChangesNothing) {
     EXPECT_TRUE(ide.IsMenuEnabled(IDM_SAVE_PROJECT));
 }
 
+TEST(ProjectLife, AProjectNamedAtStartUpMayBeNew) {
+    Ide ide;
+    // Without a revision of its own, it counts as an old one.
+    ide.BeginStart(ide.Path("fresh.prjn16"));
+    ide.Answer("Project created with an Older Vurl Version", IDNO);
+    ide.Finish();
+    EXPECT_EQ(ide.Title(), "Vurl N16   " + ide.Path("fresh.prjn16"));
+    EXPECT_TRUE(Tree{ide}.Children({"Source Files"}).empty());
+    ide.Run(IDM_SAVE_PROJECT);
+    EXPECT_EQ(Profile{ide.Read("fresh.prjn16")}.Read("Project", "Type"), "APPLICATION");
+
+    // One that is there and cannot be read would be lost at the next save.
+    ide.Write("locked.prjn16", SmallProject("locked"));
+    const UniqueHandle lock = OwnFile(
+        CreateFileA(ide.Path("locked.prjn16").c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr));
+    Load(ide, "locked.prjn16");
+    ide.Answer("Can't Open file: " + ide.Path("locked.prjn16"));
+    ide.Finish();
+    EXPECT_EQ(ide.Title(), "Vurl N16   " + ide.Path("fresh.prjn16"));
+}
+
+TEST(ProjectLife, EvenAnAbortedLoadClearsTheErrors) {
+    Ide ide;
+    ide.Write("main.c", "void main(void) { (; }\n");
+    ide.Write("one.prjn16", SmallProject("one") + "[N16 C Compiler]\nCmd=qcn16\n[Files]\n1=main.c\n");
+    ide.Write("two.prjn16", "[Target]\nDerivative=GONE\nDirectory=nowhere\n");
+    ide.Start(ide.Path("one.prjn16"));
+    ide.Run(IDM_BUILD);
+    EXPECT_EQ(ide.Status(StatusPart::Errors), " 1 Error(s), 0 Warnings(s) ");
+
+    Load(ide, "two.prjn16");
+    ide.Answer("Missing Target Description\n");
+    ide.Finish();
+    EXPECT_EQ(ide.Status(StatusPart::Errors), "No Errors");
+}
+
 TEST(ProjectLife, ANewLibraryStartsFromTheDefaults) {
     Ide ide;
     ide.Write("one.prjn16", SmallProject("one") + "[N16 C Compiler]\nCmd=qcn16 -other\nUserFlags=-mine\n");

@@ -287,7 +287,8 @@ TEST(SbxReader, SurvivesEveryCutAndRandomDamage) {
     const Bytes whole = TwoModules();
     const size_t secondModule = whole.rfind(Hex("d7 00"));
     for (size_t size = 0; size < whole.size(); ++size) {
-        const bool isSound = size == kHeader.size() || size == secondModule;
+        // A file cut within its header is an empty one.
+        const bool isSound = size <= kHeader.size() || size == secondModule;
         EXPECT_NE(Read(whole.substr(0, size)).damaged, isSound) << size;
     }
     std::mt19937 random;

@@ -54,5 +54,20 @@ TEST(GroupNames, ARenamingAnswersForTheSubGroups) {
     EXPECT_EQ(GroupNameComplaint(project, serial, "Aux"), std::nullopt);
 }
 
+TEST(GroupNames, GroupsWhoseSubGroupsWouldShareAList) {
+    InstallSampleTools();
+    ProjectRecord project;
+    ProjectGroup& a = InsertGroupSorted(project, nullptr, "A");
+    const ProjectGroup& b = InsertGroupSorted(project, &a, "B");
+    const ProjectGroup& ab = InsertGroupSorted(project, nullptr, "aB");
+    const ProjectGroup& abc = InsertGroupSorted(project, nullptr, "ABC");
+
+    EXPECT_EQ(SharesSubGroupList(project, b), &ab);
+    EXPECT_EQ(SharesSubGroupList(project, ab), &b);
+    EXPECT_EQ(SharesSubGroupList(project, a), nullptr);
+    EXPECT_EQ(SharesSubGroupList(project, abc), nullptr);
+    EXPECT_EQ(GroupPath(b), "A\\B");
+}
+
 }  // namespace
 }  // namespace vurl

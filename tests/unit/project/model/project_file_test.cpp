@@ -476,7 +476,7 @@ TOOL=cc
     EXPECT_EQ(project->qhex.settings->format, 'm');
     EXPECT_EQ(project->qhex.settings->paging, PagingStyle::Standard);
     EXPECT_EQ(project->qv695.settings->paging, PagingMode::Physical);
-    EXPECT_EQ(project->qvdwarf.settings->paging, PagingMode::None);
+    EXPECT_EQ(project->qvdwarf.settings->paging, PagingMode{9});
 
     ASSERT_EQ(Outline(*project), "Alpha() Beta(b.s z.cx)");
     const std::list<ProjectFile>& files = project->groups.back().files;
@@ -484,6 +484,78 @@ TOOL=cc
     EXPECT_EQ(files.back().kind, BuildFileKind::C);
     EXPECT_FALSE(files.back().excluded || files.back().tool);
     EXPECT_FALSE(ReadTarget(Profile{"[Target]\nDerivative=UNKNOWN\nDirectory=x"}));
+}
+
+// A tool that is not installed here, a mode of a later version, a relative directory: what the
+// record cannot use stays as it was, so that saving the project loses nothing.
+TEST_F(ProjectFileFormat, WhatCannotBeUsedIsWrittenBackAsItWasRead) {
+    constexpr std::string_view kOdd = R"([Project]
+Directory=..\shared
+DefsChanged=-7
+[Builder.Qlabs]
+SPECIFICS=YES
+Paging=7
+[Builder.Qv695]
+SPECIFICS=YES
+Paged=3
+[Builder.QvDwf]
+SPECIFICS=YES
+Paged=n
+[Files]
+1=a.s
+[FILE1OPTS]
+TOOL=Old Compiler
+DefsChanged=-1
+)";
+    const auto project = Read(kOdd);
+    EXPECT_EQ(project->directory, "C:\\shared");
+    EXPECT_EQ(project->files.front().tool, nullptr);
+    project->files.front().tool = &AssemblerList()[0];  // as the load gives it by its extension
+
+    const struct {
+        const char* section;
+        const char* key;
+        const char* value;
+    } cases[] = {
+        {"Project", "Directory", "..\\shared"}, {"Project", "DefsChanged", "-7"},
+        {"Builder.Qlabs", "Paging", "7"},       {"Builder.Qv695", "Paged", "3"},
+        {"Builder.QvDwf", "Paged", "0"},        {"FILE1OPTS", "TOOL", "Old Compiler"},
+        {"FILE1OPTS", "DefsChanged", "-1"},
+    };
+    const Profile written{Written(*project)};
+    for (const auto& [section, key, value] : cases) {
+        EXPECT_EQ(written.Read(section, key), value) << section << ' ' << key;
+    }
+
+    // Once the directory changes, it is named whole.
+    project->directory = "C:\\elsewhere";
+    EXPECT_EQ(Profile{Written(*project)}.Read("Project", "Directory"), "C:\\elsewhere");
+    EXPECT_EQ(Profile{Written(*Read("[Project]\nDirectory=.\n"))}.Read("Project", "Directory"), ".");
+}
+
+// Inner within Outer, and OuterInner, keep their sub-groups under one name.
+TEST_F(ProjectFileFormat, GroupsThatShareAListOfSubGroupsAreReported) {
+    static StringList reports;
+    ProjectFileContext context = kContext;
+    context.report = [](std::string_view text) { reports.emplace_back(text); };
+
+    constexpr std::string_view kShared = R"([Groups]
+1=A
+2=AB
+[AGroups]
+A1=B
+[ABGroups]
+AB1=C
+[ABGROUP1FILES]
+1=c1.c
+)";
+    EXPECT_EQ(Outline(*Read(kShared, context)), "A(B(C(c1.c))) AB()");
+    EXPECT_THAT(reports, ElementsAre("File Groups A\\B and AB share one list of sub-groups in the project "
+                                     "file.\nAll of them are shown in A\\B. Rename one of the two groups."));
+
+    reports.clear();
+    EXPECT_EQ(Outline(*Read("[Groups]\n1=A\n2=AB\n[AGroups]\nA1=B\n", context)), "A(B()) AB()");
+    EXPECT_THAT(reports, IsEmpty());
 }
 
 TEST_F(ProjectFileFormat, CountsThatDoNotFitTheirEntries) {
