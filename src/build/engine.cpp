@@ -73,8 +73,10 @@ void CompileSingleFile(ProjectFile* file, std::string_view path) {
 }  // namespace
 
 void BuildProject(BuildMode mode) {
+    const bool listed = UpdateLinkObjectList();
     if (!SaveBeforeBuild()) return;
-    RunTools([mode](BuildRun& run) { return EndOf(UpdateLinkObjectList() && BuildEverything(run, mode)); });
+    // Without its object list the link would take the objects of an older one.
+    RunTools([&](BuildRun& run) { return EndOf(listed && BuildEverything(run, mode)); });
     RelistProjectDirectory();
 }
 
