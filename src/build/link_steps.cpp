@@ -16,8 +16,9 @@ namespace {
 
 constexpr std::string_view kNoCommandFile = "Missing Command file for Linker ";
 
-bool WriteLinkerInput(const ProjectRecord& project) {
-    return (!project.HasAutomaticLinkFile() || UpdateLinkFile(project)) && BuildGroupFiles();
+// Part of composing the command, which names it.
+bool UpdateAutomaticLinkFile(const ProjectRecord& project) {
+    return !project.HasAutomaticLinkFile() || UpdateLinkFile(project);
 }
 
 ToolCall LinkerCall(LinkOccasion occasion) {
@@ -49,10 +50,11 @@ bool LinkApplication(BuildRun& run) {
         VurlError(kNoCommandFile);
         return false;
     }
-    if (!WriteLinkerInput(CurrentProject())) return false;
+    if (!UpdateAutomaticLinkFile(CurrentProject())) return false;
 
     const ScopedStatus status{LeftStatus, "  Linking ... "};
-    if (!LinkPassed(run.RunStep(LinkerCall(LinkOccasion::Build), {"", "   Linking ... ", kCommandAborted})))
+    if (!LinkPassed(run.RunStep(LinkerCall(LinkOccasion::Build), {"", "   Linking ... ", kCommandAborted}, {},
+                                BuildGroupFiles)))
         return false;
     run.BuildProgressStep();
     return true;
@@ -73,8 +75,8 @@ bool BuildLibrary(BuildRun& run) {
 bool LinkAlone(BuildRun& run) {
     if (CurrentProject().linker.commandFile.empty())
         return VurlQuestion("BUILD", kNoCommandFile, " Skip ?? ") && BuildGroupFiles();
-    return WriteLinkerInput(CurrentProject()) &&
-           LinkPassed(run.RunAlone(LinkerCall(LinkOccasion::Alone), "Linking"));
+    return UpdateAutomaticLinkFile(CurrentProject()) &&
+           LinkPassed(run.RunAlone(LinkerCall(LinkOccasion::Alone), "Linking", BuildGroupFiles));
 }
 
 }  // namespace vurl

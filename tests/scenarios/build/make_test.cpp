@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "base/win/files.h"
 #include "resources/progress.h"
 #include "tests/scenarios/build/build_support.h"
@@ -262,16 +264,26 @@ TEST(Make, AGeneratedFileThatCannotBeWrittenStopsTheBuild) {
     Ide ide;
     ide.Start(
         WriteSmallProject(ide, "[Project]\nVURLREV=4\nIncPath=a;b;c;d;e;f;g;h;i;j;k\n[Groups]\n1=Io\n"));
-    const std::pair<const char*, const char*> cases[] = {
-        {".Vurl_Temp\\VURLBLD.BAT", "Can't Access File: .Vurl_Temp\\VURLBLD.BAT in Project directory. "},
-        {".Vurl_Temp\\paths.inc", "Can't Open Include List file: .Vurl_Temp\\paths.inc"},
-        {".Vurl_Groups\\Io.grp", "Can't Create Group file for Group: Io Coammand .Vurl_Groups\\Io.grp"},
+    // The link command is in the script before its group files are written.
+    const struct {
+        const char* file;
+        const char* message;
+        std::optional<StringList> programs;  // nothing where there is no script
+    } cases[] = {
+        {".Vurl_Temp\\VURLBLD.BAT", "Can't Access File: .Vurl_Temp\\VURLBLD.BAT in Project directory. ",
+         std::nullopt},
+        {".Vurl_Temp\\paths.inc", "Can't Open Include List file: .Vurl_Temp\\paths.inc", StringList{}},
+        {".Vurl_Groups\\Io.grp", "Can't Create Group file for Group: Io Coammand .Vurl_Groups\\Io.grp",
+         StringList{"qcn16", "qlnk"}},
     };
-    for (const auto& [file, message] : cases) {
+    for (const auto& [file, message, programs] : cases) {
         ASSERT_TRUE(MakeDirectoryPath(ide.Path(file)));
         ide.Begin(IDM_MAKE);
         ide.Answer(message);
         ide.Finish();
+        if (programs) {
+            EXPECT_EQ(ScriptPrograms(ide), *programs) << file;
+        }
         EXPECT_FALSE(ide.Exists("small.n16")) << file;
         RemoveDirectoryA(ide.Path(file).c_str());
     }
