@@ -37,9 +37,10 @@ bool WriteLibrarianFileList(const ProjectRecord& project) {
     return false;
 }
 
-void ReportLibrarianFailure() {
+// A librarian that could not start has left nothing to count.
+void ReportLibrarianFailure(RunResult result) {
     VurlError("Librarian Failed !!!!!! ");
-    ReportBuildErrors();
+    if (result == RunResult::Failed) ReportBuildErrors();
     OpenEditFile("Librarion Errors", kErrorFile, EditMode::ReadOnly);
 }
 
@@ -67,7 +68,7 @@ bool BuildLibrary(BuildRun& run) {
     if (result == RunResult::Succeeded) {
         run.BuildProgressStep();
     } else if (result != RunResult::Cancelled) {
-        ReportLibrarianFailure();
+        ReportLibrarianFailure(result);
     }
     return result == RunResult::Succeeded;
 }

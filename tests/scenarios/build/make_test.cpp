@@ -363,6 +363,18 @@ TEST(Make, ALibraryIsBuiltByTheLibrarian) {
     Ide ide;
     ide.Start(WriteSmallProject(
         ide, "[Project]\nType=LIBRARY\nVURLREV=4\nExecName=small.lib\n[Librarian]\nCreate=YES\n"));
+    // One that cannot start leaves nothing to count, and so nothing to offer.
+    ide.Run(IDM_AUTO_ERRORS);
+    const std::string librarian = ide.InstallPath("qlib.exe");
+    const std::string kept = ide.Path("qlib.kept");
+    ASSERT_TRUE(MoveFileA(librarian.c_str(), kept.c_str()));
+    ide.Begin(IDM_MAKE);
+    ide.Answer("Create process: qlib ");
+    ide.Answer("Librarian Failed !!!!!! ");
+    ide.Finish();
+    ASSERT_TRUE(MoveFileA(kept.c_str(), librarian.c_str()));
+    ide.Run(IDM_AUTO_ERRORS);
+
     ide.Run(IDM_MAKE);
     EXPECT_EQ(ScriptCommands(ide).back(), R"(qlib -em -c -e -i .Vurl_Temp\filelist.dat "small.lib")");
     EXPECT_TRUE(ide.Exists("small.lib"));
