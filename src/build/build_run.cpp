@@ -81,16 +81,17 @@ void BuildRun::OpenBuildProgress(BuildMode mode, size_t steps) {
 }
 
 RunResult BuildRun::RunStep(const ToolCall& call, const StepTexts& texts,
-                            const std::function<void()>& onBuildStep) {
-    if (!Record(call.recorded)) return RunResult::NotStarted;
+                            const std::function<void()>& onBuildStep, const Preparation& prepare) {
+    if (!Record(call.recorded) || (prepare && !prepare())) return RunResult::NotStarted;
     ShowBuildStep(*progress_, texts, call.shown);
     const RunResult result = RunTool(call.command, onBuildStep);
     if (result == RunResult::Cancelled) VurlWarning(texts.aborted);
     return result;
 }
 
-RunResult BuildRun::RunAlone(const ToolCall& call, std::string_view title) {
-    return Record(call.recorded) ? RunUnderCommandStatus(call, title) : RunResult::NotStarted;
+RunResult BuildRun::RunAlone(const ToolCall& call, std::string_view title, const Preparation& prepare) {
+    if (!Record(call.recorded) || (prepare && !prepare())) return RunResult::NotStarted;
+    return RunUnderCommandStatus(call, title);
 }
 
 bool BuildRun::Record(std::string_view line) {

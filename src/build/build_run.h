@@ -41,11 +41,17 @@ public:
     void ShowBuildFile(std::string_view path) const { progress_->ShowFile(path); }
     void CloseBuildProgress() { progress_.reset(); }
 
+    // What must be ready once the command is in the script and before it runs. False when the user
+    // has been told that it is not; the command is then not run.
+    using Preparation = std::function<bool()>;
+
     // Under the progress dialog. It warns of a Cancel; a failure is the caller's to report.
     [[nodiscard]] RunResult RunStep(const ToolCall& call, const StepTexts& texts,
-                                    const std::function<void()>& onBuildStep = {});
+                                    const std::function<void()>& onBuildStep = {},
+                                    const Preparation& prepare = {});
     // As RunUnderCommandStatus.
-    [[nodiscard]] RunResult RunAlone(const ToolCall& call, std::string_view title);
+    [[nodiscard]] RunResult RunAlone(const ToolCall& call, std::string_view title,
+                                     const Preparation& prepare = {});
 
 private:
     [[nodiscard]] bool Record(std::string_view line);

@@ -3,6 +3,7 @@
 #include "build/error_window.h"
 #include "build/link_steps.h"
 #include "build/source_steps.h"
+#include "build/tools/file_classes.h"
 #include "build/utility_steps.h"
 #include "editor/edit_closing.h"
 #include "editor/edit_files.h"
@@ -16,16 +17,27 @@
 namespace vurl {
 namespace {
 
-// The frame of every command. The work is false when it did not get to its end.
-void RunTools(const std::function<bool(BuildRun&)>& work) {
+// How the work of a command ended.
+enum class WorkEnd {
+    Finished,
+    Stopped,  // the user has been told why
+    Idle,     // there was nothing to run
+};
+
+WorkEnd EndOf(bool finished) {
+    return finished ? WorkEnd::Finished : WorkEnd::Stopped;
+}
+
+// The frame of every command.
+void RunTools(const std::function<WorkEnd(BuildRun&)>& work) {
     const WaitCursor wait;
-    ErrorStatus("");
-    bool finished = false;
+    WorkEnd end = WorkEnd::Stopped;
     {
         BuildRun run;
-        finished = run.Begin() && work(run);
+        if (run.Begin()) end = work(run);
     }
-    if (!finished) {
+    if (end == WorkEnd::Idle) return;
+    if (end == WorkEnd::Stopped) {
         ShowBuildStopped();
     } else if (!ErrorFileHasErrors()) {
         ClearErrors();
@@ -51,15 +63,20 @@ bool BuildEverything(BuildRun& run, BuildMode mode) {
 }
 
 void CompileSingleFile(ProjectFile* file, std::string_view path) {
-    RunTools([&](BuildRun& run) { return BuildOneSource(run, file, path); });
+    RunTools([&](BuildRun& run) {
+        if (!ToolForName(file ? file->path : path)) return WorkEnd::Idle;
+        return EndOf(BuildOneSource(run, file, path));
+    });
     RelistProjectDirectory();
 }
 
 }  // namespace
 
 void BuildProject(BuildMode mode) {
+    const bool listed = UpdateLinkObjectList();
     if (!SaveBeforeBuild()) return;
-    RunTools([mode](BuildRun& run) { return UpdateLinkObjectList() && BuildEverything(run, mode); });
+    // Without its object list the link would take the objects of an older one.
+    RunTools([&](BuildRun& run) { return EndOf(listed && BuildEverything(run, mode)); });
     RelistProjectDirectory();
 }
 
@@ -72,14 +89,15 @@ void MakeGroupSources(ProjectGroup& group) {
     if (!SaveBeforeBuild()) return;
     RunTools([&](BuildRun& run) {
         const DueSources sources = FindDueSources(AllFiles(group));
-        if (sources.Count() != 0) run.OpenBuildProgress(BuildMode::Make, sources.Count());
-        return BuildSources(run, sources);
+        if (sources.Count() == 0) return WorkEnd::Idle;
+        run.OpenBuildProgress(BuildMode::Make, sources.Count());
+        return EndOf(BuildSources(run, sources));
     });
 }
 
 void LinkProject() {
     if (!SaveBeforeBuild()) return;
-    RunTools([](BuildRun& run) { return UpdateLinkObjectList() && LinkAlone(run); });
+    RunTools([](BuildRun& run) { return EndOf(UpdateLinkObjectList() && LinkAlone(run)); });
 }
 
 void CompileProjectFile(ProjectFile& file) {

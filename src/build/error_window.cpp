@@ -69,9 +69,6 @@ public:
         for (const ErrorLine& line : lines_) widest = std::max(widest, DisplayWidth(line.text, TabWidth()));
         SetExtent(static_cast<int>(lines_.size()), widest);
 
-        const ErrorCounts counts = CountErrors(lines_);
-        ErrorsInBar(counts.errors != 0, counts.warnings != 0);
-        if (counts.Any()) ErrorStatus(ErrorSummary(counts));
         const auto first = std::ranges::find_if(lines_, IsFlagged);
         if (first != lines_.end()) GotoErrorSource(first - lines_.begin());
     }
@@ -121,13 +118,19 @@ HWND CreateErrorWindow(HWND parent, const RECT& rect) {
     return RowPane::Create(std::make_unique<ErrorWindow>(), kErrorClass, "ERRORS", parent, rect);
 }
 
+void ShowCountsInBar(ErrorCounts counts) {
+    ErrorsInBar(counts.errors != 0, counts.warnings != 0);
+}
+
 void OpenErrorsTab(ErrorLines lines) {
     const bool isNew = !ErrorWindow::Current();
     CreateTabbedUser(OutputTab::Errors);
     ErrorWindow* window = ErrorWindow::Current();
     if (!window) return;
     if (isNew) SetFocus(window->Handle());
+    const ErrorCounts counts = CountErrors(lines);
     window->Show(std::move(lines));
+    if (counts.Any()) ShowCountsInBar(counts);
 }
 
 }  // namespace
@@ -149,26 +152,27 @@ void ReportBuildErrors() {
     ErrorLines lines = LoadErrorFile();
     const ErrorCounts counts = CountErrors(lines);
     const std::string summary = ErrorSummary(counts);
-    ErrorStatus(summary);
+    ClearErrors();
 
-    ErrorWindow* window = ErrorWindow::Current();
-    const bool automatic = IsOn(Option::AutoErrorsToggle);
-    if (window && !(automatic && counts.Any())) {
+    if (IsOn(Option::AutoErrorsToggle)) {
+        if (counts.Any()) OpenErrorsTab(std::move(lines));
+    } else if (ErrorWindow* window = ErrorWindow::Current()) {
         window->Show(std::move(lines));
-    } else if (automatic ? counts.Any()
-                         : VurlQuestion("Errors", summary, "\n\nDo you Want to Display Errors ?")) {
+        ShowCountsInBar(counts);
+    } else if (VurlQuestion("Errors", summary, "\n\nDo you Want to Display Errors ?")) {
         OpenErrorsTab(std::move(lines));
     }
+    ErrorStatus(summary);
 }
 
 void ClearErrors() {
     if (ErrorWindow* window = ErrorWindow::Current()) window->Show({});
+    ErrorsInBar(false, false);
     ErrorStatus("No Errors");
 }
 
 void ShowBuildStopped() {
-    const ErrorCounts counts = CountErrors(LoadErrorFile());
-    ErrorStatus(counts.Any() ? ErrorSummary(counts) : "Stopped");
+    ErrorStatus(ErrorSummary(CountErrors(LoadErrorFile())));
 }
 
 void ShowErrorPane() {

@@ -18,7 +18,8 @@ bool ErrorFileHasErrors();
 void ReportBuildErrors();
 // Empties the window and says "No Errors".
 void ClearErrors();
-// After work that did not get to its end, which the status bar must not call free of errors.
+// After work that did not get to its end: the status bar counts what the error file holds, and so no
+// longer says "No Errors" of an earlier run.
 void ShowBuildStopped();
 
 // Opens the Errors tab on the error file as it is now.

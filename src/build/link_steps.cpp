@@ -16,8 +16,9 @@ namespace {
 
 constexpr std::string_view kNoCommandFile = "Missing Command file for Linker ";
 
-bool WriteLinkerInput(const ProjectRecord& project) {
-    return (!project.HasAutomaticLinkFile() || UpdateLinkFile(project)) && BuildGroupFiles();
+// Part of composing the command, which names it.
+bool UpdateAutomaticLinkFile(const ProjectRecord& project) {
+    return !project.HasAutomaticLinkFile() || UpdateLinkFile(project);
 }
 
 ToolCall LinkerCall(LinkOccasion occasion) {
@@ -36,9 +37,10 @@ bool WriteLibrarianFileList(const ProjectRecord& project) {
     return false;
 }
 
-void ReportLibrarianFailure() {
+// A librarian that could not start has left nothing to count.
+void ReportLibrarianFailure(RunResult result) {
     VurlError("Librarian Failed !!!!!! ");
-    ReportBuildErrors();
+    if (result == RunResult::Failed) ReportBuildErrors();
     OpenEditFile("Librarion Errors", kErrorFile, EditMode::ReadOnly);
 }
 
@@ -49,10 +51,11 @@ bool LinkApplication(BuildRun& run) {
         VurlError(kNoCommandFile);
         return false;
     }
-    if (!WriteLinkerInput(CurrentProject())) return false;
+    if (!UpdateAutomaticLinkFile(CurrentProject())) return false;
 
     const ScopedStatus status{LeftStatus, "  Linking ... "};
-    if (!LinkPassed(run.RunStep(LinkerCall(LinkOccasion::Build), {"", "   Linking ... ", kCommandAborted})))
+    if (!LinkPassed(run.RunStep(LinkerCall(LinkOccasion::Build), {"", "   Linking ... ", kCommandAborted}, {},
+                                BuildGroupFiles)))
         return false;
     run.BuildProgressStep();
     return true;
@@ -65,7 +68,7 @@ bool BuildLibrary(BuildRun& run) {
     if (result == RunResult::Succeeded) {
         run.BuildProgressStep();
     } else if (result != RunResult::Cancelled) {
-        ReportLibrarianFailure();
+        ReportLibrarianFailure(result);
     }
     return result == RunResult::Succeeded;
 }
@@ -73,8 +76,8 @@ bool BuildLibrary(BuildRun& run) {
 bool LinkAlone(BuildRun& run) {
     if (CurrentProject().linker.commandFile.empty())
         return VurlQuestion("BUILD", kNoCommandFile, " Skip ?? ") && BuildGroupFiles();
-    return WriteLinkerInput(CurrentProject()) &&
-           LinkPassed(run.RunAlone(LinkerCall(LinkOccasion::Alone), "Linking"));
+    return UpdateAutomaticLinkFile(CurrentProject()) &&
+           LinkPassed(run.RunAlone(LinkerCall(LinkOccasion::Alone), "Linking", BuildGroupFiles));
 }
 
 }  // namespace vurl

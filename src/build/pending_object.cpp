@@ -2,7 +2,6 @@
 
 #include "base/win/files.h"
 #include "build/source_commands.h"
-#include "build/tools/file_classes.h"
 #include "frame/message_boxes.h"
 #include "project/file_status.h"
 #include "project/model/current_project.h"
@@ -18,13 +17,10 @@ bool PendingObject::IsNew() const {
 }
 
 bool PendingObject::Settle(bool finished) const {
-    if (!IsNew()) return true;
-    const std::string unwanted = finished ? ObjectName(source_->path) : path_;
-    // Two names may well be those of one file.
-    if (finished && ModificationTime(unwanted) == ModificationTime(path_)) return true;
-    if (RemoveFile(unwanted) || !FileExists(unwanted)) return true;
+    if (finished || !IsNew()) return true;
+    if (RemoveFile(path_) || !FileExists(path_)) return true;
     MarkFile(*source_);
-    ShowAccessError(unwanted);
+    ShowAccessError(path_);
     return false;
 }
 

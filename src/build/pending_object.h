@@ -15,9 +15,9 @@ public:
 
     bool IsNew() const;
 
-    // After the run, removes what the linker must not find: a new object that the tool did not finish,
-    // or, when it did, an old one beside the source, which would hide that in the object directory.
-    // False when the user has been told that it cannot be removed; the source is then marked.
+    // After the run, removes a new object that the tool did not finish: by its time it would pass for up
+    // to date. Nothing else is touched; every other file is the user's. False when the user has been
+    // told that it cannot be removed; the source is then marked.
     [[nodiscard]] bool Settle(bool finished) const;
 
 private:

@@ -94,8 +94,10 @@ DueSources FindDueSources(std::span<ProjectFile* const> files) {
 bool BuildSources(BuildRun& run, const DueSources& sources) {
     if (sources.Count() != 0 && !WriteIncludeList(CurrentProject().includePath)) return false;
     bool allPassed = true;
+    bool anyFailed = false;
     const auto goesOnAfter = [&](RunResult result) {
         allPassed = allPassed && result == RunResult::Succeeded;
+        anyFailed = anyFailed || result == RunResult::Failed;
         return MayGoOn(result);
     };
     for (ProjectFile* file : sources.assembler) {
@@ -107,7 +109,8 @@ bool BuildSources(BuildRun& run, const DueSources& sources) {
     }
     if (allPassed) return true;
     run.CloseBuildProgress();
-    ReportBuildErrors();
+    // A tool that could not start has been told of, and has left nothing to count.
+    if (anyFailed) ReportBuildErrors();
     return false;
 }
 

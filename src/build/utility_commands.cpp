@@ -3,6 +3,7 @@
 #include <array>
 
 #include "base/paths.h"
+#include "build/tools/driver_options.h"
 
 namespace vurl {
 namespace {
@@ -23,6 +24,11 @@ std::string Value(std::string_view option, std::string_view value) {
 
 std::string QuotedValue(std::string_view option, std::string_view value) {
     return value.empty() ? "" : CatStrings(option, Quoted(value));
+}
+
+// A drive's root keeps its backslash: without it the name would mean the drive's current directory.
+std::string DirectoryValue(std::string_view option, std::string_view directory) {
+    return directory.empty() ? "" : CatStrings(option, QuotedDirectory(directory));
 }
 
 std::string_view PagingOption(PagingStyle style) {
@@ -69,7 +75,7 @@ UtilityCall MakeHexConverterCommand(const std::optional<HexConverterSettings>& s
 UtilityCall MakeAbsListerCommand(const AbsListerSettings& settings) {
     return {CatStrings("qlabs", Flag(settings.processLibraries, " -a"), Flag(settings.verbose, " -v"),
                        Flag(settings.projectDirectoryOnly, " -l"), PagingOption(settings.paging),
-                       QuotedValue(" -cl", WithoutTrailingBackslash(settings.listingDirectory)),
+                       DirectoryValue(" -cl", settings.listingDirectory),
                        QuotedValue(" -r", settings.listingExtension),
                        QuotedValue(" -s", settings.absoluteExtension))};
 }

@@ -21,6 +21,8 @@ struct UtilityTexts {
     std::string_view failure;
     std::string_view outputTitle;
     std::string_view outputTitleInBuild;
+    // On one file, whether the editors are brought up to date before the errors are shown.
+    bool syncFirst = false;
 };
 
 // In the order of Utility.
@@ -30,7 +32,7 @@ constexpr UtilityTexts kUtilities[] = {
     {Utility::AbsLister, "Absolute Lister", "Conversion failed"},
     {Utility::DebugInfoExaminer, "Debug Info Examiner", "Qprd failed", "Debug-Info", "Debug->Info"},
     {Utility::Ieee695Converter, "IEEE695 Conversion", "qv695 failed "},
-    {Utility::DwarfConverter, "DWARF Conversion", "qvdwarf failed "},
+    {Utility::DwarfConverter, "DWARF Conversion", "qvdwarf failed ", "", "", true},
 };
 
 struct FilterTexts {
@@ -146,13 +148,14 @@ void RunUtility(Utility utility, std::string_view file) {
         ShowBuildStopped();
         return;
     }
+    if (texts.syncFirst) VurlSync();
     if (ErrorFileHasErrors()) {
         ReportBuildErrors();
     } else {
         ClearErrors();
     }
     ShowOutput(call, texts.outputTitle);
-    VurlSync();
+    if (!texts.syncFirst) VurlSync();
 }
 
 }  // namespace vurl

@@ -55,9 +55,13 @@ void ProgressDialog::Step() {
         RedrawWindow(bar, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
 }
 
-std::optional<LRESULT> ProgressDialog::OnMessage(UINT message, WPARAM, LPARAM lParam) {
+std::optional<LRESULT> ProgressDialog::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case WM_DRAWITEM: DrawBar(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam)); return TRUE;
+        case WM_COMMAND:
+            // Only the button stops the work; Escape, which the dialog turns into IDCANCEL, does not.
+            if (LOWORD(wParam) == IDCANCEL) return TRUE;
+            return std::nullopt;
         case WM_CLOSE:
             // Closing the window does not stop the work.
             PostMessageA(MainWindow(), WM_COMMAND, DestroyDialogCommand, reinterpret_cast<LPARAM>(Handle()));

@@ -9,8 +9,8 @@
 #include "base/win/files.h"
 #include "base/win/process.h"
 #include "build/plugins/parser_plugins.h"
+#include "build/runner/runner.h"
 #include "editor/scintilla.h"
-#include "frame/main_window.h"
 #include "frame/message_boxes.h"
 #include "frame/output_pane.h"
 #include "frame/status_bar.h"
@@ -104,7 +104,7 @@ void RunCaptured(const std::string& commandLine, ScintillaControl pane) {
     const auto command = PipedProcess::Start("QDRCONSOLE.EXE " + commandLine, error);
     if (!command) {
         log.Write(error.Text());
-        MessageBoxA(MainWindow(), error.Text().c_str(), error.call, MB_OK | MB_ICONERROR);
+        ShowSystemError(error);
         return;
     }
     log.EndHeading();
@@ -123,13 +123,11 @@ void RunCaptured(const std::string& commandLine, ScintillaControl pane) {
 }  // namespace
 
 void RunExternalCommand() {
-    if (running) {
-        VurlWarning("The External Command is still running.\nClose the User Pane to stop it.");
-        return;
-    }
+    // A second one would empty the pane under the first, and could not write the log that the first
+    // holds open.
+    if (running) return VurlBeep();
     // A copy, since the project may change or go while the command runs.
     const std::string commandLine = CurrentProject().externalTool.commandLine;
-    if (commandLine.empty()) return VurlBeep();
     running = true;
     const ScopeExit done{[] { running = false; }};
 

@@ -52,19 +52,21 @@ void CallWithProject(UINT code, const char* path = nullptr) {
 }
 
 // With a separator after them.
-void InsertItems(HMENU menu, int before, std::initializer_list<MenuItem> items) {
-    for (const auto& [id, text] : items) InsertMenuA(menu, before, MF_BYCOMMAND, id, text);
+void InsertItems(HMENU menu, int before, std::initializer_list<MenuItem> items, UINT state = MF_ENABLED) {
+    for (const auto& [id, text] : items) InsertMenuA(menu, before, MF_BYCOMMAND | state, id, text);
     InsertMenuA(menu, before, MF_BYCOMMAND | MF_SEPARATOR, 0, nullptr);
 }
 
+// The checker's own menu keeps the states that it comes with. The Project menu's items wait for a
+// project.
 void AddMisraMenuItems() {
     InsertItems(
         MainMenu(BarMenu::Project), IDM_DEPENDENCIES,
-        {{IDM_PROJECT_MISRA, kCheckProjectText}, {IDM_PROJECT_MISRA_SEPARATELY, kCheckSeparatelyText}});
+        {{IDM_PROJECT_MISRA, kCheckProjectText}, {IDM_PROJECT_MISRA_SEPARATELY, kCheckSeparatelyText}},
+        MF_GRAYED);
     InsertItems(PopupMenu("PROJPOPUP"), IDT_MAKE,
                 {{IDT_MISRA_PROJECT, kCheckProjectText}, {IDT_MISRA_SEPARATELY, kCheckSeparatelyText}});
     InsertItems(PopupMenu("PROJFILEPOPUP"), IDT_MARK, {{IDT_MISRA_FILE, "Check File (MISRA)"}});
-    EnableMisraItems(false);
 }
 
 void InitializeChecker(HMODULE library) {

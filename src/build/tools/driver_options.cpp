@@ -26,15 +26,17 @@ std::string_view ProgramPart(std::string_view commandLine) {
     return commandLine.substr(0, std::min(commandLine.find(' ', closingQuote), commandLine.size()) + 1);
 }
 
+std::string QuotedDirectory(std::string_view directory) {
+    return CatStrings('"', directory, EndsWithBackslash(directory) ? "\\" : "", '"');
+}
+
 void AddIncludeOptions(std::string& command, std::string_view includePath) {
     if (NeedsIncludeList(includePath)) {
         command += CatStrings(" -i", kIncludeListFile, ' ');
         return;
     }
-    for (const std::string_view directory : IncludeDirectories(includePath)) {
-        // A single backslash would escape the closing quote.
-        command += CatStrings(" -i\"", directory, EndsWithBackslash(directory) ? "\\" : "", '"');
-    }
+    for (const std::string_view directory : IncludeDirectories(includePath))
+        command += " -i" + QuotedDirectory(directory);
 }
 
 std::optional<std::string> IncludeListText(std::string_view includePath) {

@@ -39,7 +39,17 @@ void CancelHangingTool(Ide& ide, std::string_view caption, std::string_view warn
     if (!child) Fail("the tool has started no child");
     RemoveFile(ide.Path("child.id"));
 
-    ide.Dialog(caption).Press(IDC_PROGRESS_CANCEL);
+    // Escape, which the dialog turns into IDCANCEL, must not stop the tool. The key is taken with the
+    // message after the first action; had it stopped the tool, the child would be gone before the third.
+    const DialogWindow dialog = ide.Dialog(caption);
+    ide.Do([button = dialog.Item(IDC_PROGRESS_CANCEL).Handle()] {
+        PostMessageA(button, WM_KEYDOWN, VK_ESCAPE, 0);
+    });
+    ide.Do([] {});
+    ide.Do([] {});
+    if (WaitForSingleObject(child.get(), 0) != WAIT_TIMEOUT) Fail("Escape has stopped the tool");
+
+    dialog.Press(IDC_PROGRESS_CANCEL);
     ide.Answer(warning);
     ide.Finish();
     ide.WaitFor("the tool's child to end",

@@ -20,8 +20,8 @@ StringList ScriptCommands(const Ide& ide);
 // The first word of each.
 StringList ScriptPrograms(const Ide& ide);
 
-// Waits until "trouble hang" has started its child, presses Cancel, answers the warning, and waits
-// until that child has been ended too.
+// Waits until "trouble hang" has started its child, sees that Escape does not stop it, presses Cancel,
+// answers the warning, and waits until that child has been ended too.
 void CancelHangingTool(Ide& ide, std::string_view caption, std::string_view warning);
 
 }  // namespace vurl::test

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "base/win/files.h"
 #include "resources/progress.h"
 #include "tests/scenarios/build/build_support.h"
@@ -96,6 +98,26 @@ TEST(Make, AGroupAndAFileAreMadeFromTheTree) {
               StringList{made.back()});
 }
 
+TEST(Make, ACommandWithNothingToRunLeavesTheErrorsAsTheyAre) {
+    Ide ide;
+    ide.Start(ide.CopySample());
+    ide.Run(IDM_BUILD);
+    ide.Write("src\\main.c", "#error wrong\n");
+    ide.Run(IDM_MAKE);
+    const std::string errors = " 1 Error(s), 0 Warnings(s) ";
+    ASSERT_EQ(ide.Status(StatusPart::Errors), errors);
+
+    Tree{ide}.Choose({"Source Files", "Drivers"}, IDT_GROUP_MAKE);
+    ide.Finish();
+    EXPECT_EQ(ScriptCommands(ide), StringList{});
+    EXPECT_EQ(ide.Status(StatusPart::Errors), errors);
+
+    Editors{ide}.Open("inc\\config.h");
+    ide.Run(IDM_COMPILE_FILE);
+    EXPECT_EQ(ScriptCommands(ide), StringList{});
+    EXPECT_EQ(ide.Status(StatusPart::Errors), errors);
+}
+
 TEST(Make, ALinkTemplateThatCannotBePreprocessedStopsTheLink) {
     Ide ide;
     ide.Start(ide.CopySample());
@@ -132,7 +154,7 @@ TEST(Make, CancelEndsASilentDriverAndKeepsWhatWasCompiled) {
     EXPECT_TRUE(ide.Exists("second.o"));
     EXPECT_FALSE(ide.Exists("third.o")) << "half written, it would pass for up to date by its time";
     EXPECT_EQ(ScriptPrograms(ide), StringList{"trouble"});
-    EXPECT_EQ(ide.Status(StatusPart::Errors), "Stopped");
+    EXPECT_EQ(ide.Status(StatusPart::Errors), "");
 }
 
 TEST(Make, ACancelledCompileFileLeavesTheFileMarked) {
@@ -148,7 +170,7 @@ TEST(Make, ACancelledCompileFileLeavesTheFileMarked) {
     ide.Finish();
     files.Choose(main, IDT_COMPILE);
     CancelHangingTool(ide, "Status", "Command Aborted");
-    EXPECT_EQ(ide.Status(StatusPart::Errors), "Stopped");
+    EXPECT_EQ(ide.Status(StatusPart::Errors), "");
 
     ide.Begin(IDM_MAKE);
     CancelHangingTool(ide, "Make", "BUILD Aborted");
@@ -156,24 +178,22 @@ TEST(Make, ACancelledCompileFileLeavesTheFileMarked) {
     EXPECT_EQ(StateOf(ide, "main.c"), TreeItemKind::MarkedFile);
 }
 
-TEST(Make, AnOldObjectBesideItsSourceDoesNotHideTheNewOne) {
+TEST(Make, AnObjectBesideItsSourceIsLeftAlone) {
     Ide ide;
     ide.Write("obj\\start.s", "");
     ide.Start(
         WriteSmallProject(ide, "[Project]\nVURLREV=4\nObjDir=obj\n[Files]\n1=main.c\n2=obj\\start.s\n"));
-    ide.Write("main.o", "no object that the linker would take");
     ide.Run(IDM_REBUILD_ALL);
     EXPECT_EQ(ide.Status(StatusPart::Errors), "No Errors");
     EXPECT_TRUE(ide.Exists("obj\\start.o")) << "it is beside its source, too";
 
-    ide.Write("main.o", "");
-    const UniqueHandle held = OwnFile(CreateFileA(ide.Path("main.o").c_str(), GENERIC_READ, FILE_SHARE_READ,
-                                                  nullptr, OPEN_EXISTING, 0, nullptr));
-    ide.Begin(IDM_REBUILD_ALL);
-    ide.Answer("Can't Access File: main.o");
-    ide.Finish();
-    EXPECT_EQ(ScriptPrograms(ide), (StringList{"qcn16", "qcn16"}));
-    EXPECT_EQ(StateOf(ide, "main.c"), TreeItemKind::MarkedFile);
+    // One that the user has made by hand, say.
+    const std::string object = ide.Read("obj\\main.o");
+    ide.Write("main.o", object);
+    ide.Run(IDM_REBUILD_ALL);
+    EXPECT_EQ(ide.Status(StatusPart::Errors), "No Errors");
+    EXPECT_TRUE(ide.Exists("obj\\main.o"));
+    EXPECT_EQ(ide.Read("main.o"), object);
 }
 
 TEST(Make, GoingOnAfterErrorsLeavesTheFailedFileMarked) {
@@ -201,19 +221,29 @@ TEST(Make, AFailureWithoutADiagnosticStillBarsTheLink) {
     ide.Write("start.s", "");
     ide.Start(WriteSmallProject(ide, "[Files]\n1=main.c\n2=start.s\n[N16 Assembler]\nCmd=trouble crash\n"));
     ide.Run(IDM_DO_NOT_STOP_ON_ERRORS);
+    ide.Run(IDM_AUTO_ERRORS);
+    const std::string trouble = ide.InstallPath("trouble.exe");
+    const std::string kept = ide.Path("trouble.kept");
+    ASSERT_TRUE(MoveFileA(trouble.c_str(), kept.c_str()));
 
-    ide.Run(IDM_MAKE);
-    EXPECT_EQ(ScriptPrograms(ide), (StringList{"trouble", "qcn16"}));
-    EXPECT_EQ(ide.Status(StatusPart::Errors), " 1 Error(s), 0 Warnings(s) ");
-    EXPECT_EQ(ide.Read(kErrorFile), "trouble execution failed (exit code 0xC0000005)\r\n");
-    EXPECT_TRUE(ide.FindChild("ERRWIN"));
-
-    RemoveFile(ide.InstallPath("trouble.exe"));
+    // Nothing to count and nothing to offer: the message is all there is.
     ide.Begin(IDM_MAKE);
     ide.Answer("Create process: trouble crash \"start.s\" failed. Check your compiler installation.");
     ide.Finish();
+    EXPECT_EQ(ScriptPrograms(ide), (StringList{"trouble", "qcn16"}));
     EXPECT_FALSE(ide.Exists("small.n16"));
-    EXPECT_EQ(ide.Status(StatusPart::Errors), "Stopped");
+    EXPECT_FALSE(ide.FindChild("ERRWIN"));
+    EXPECT_EQ(ide.Status(StatusPart::Errors), "");
+
+    ASSERT_TRUE(MoveFileA(kept.c_str(), trouble.c_str()));
+    ide.Begin(IDM_MAKE);
+    ide.Answer(" 1 Error(s), 0 Warnings(s) \n\nDo you Want to Display Errors ?", IDYES);
+    ide.Finish();
+    EXPECT_EQ(ScriptPrograms(ide), StringList{"trouble"});
+    EXPECT_EQ(ide.Status(StatusPart::Errors), " 1 Error(s), 0 Warnings(s) ");
+    EXPECT_EQ(ide.Read(kErrorFile), "trouble execution failed (exit code 0xC0000005)\r\n");
+    EXPECT_TRUE(ide.FindChild("ERRWIN"));
+    EXPECT_FALSE(ide.Exists("small.n16"));
 }
 
 TEST(Make, ABatchLongerThanACommandLineIsCompiledWhole) {
@@ -234,16 +264,26 @@ TEST(Make, AGeneratedFileThatCannotBeWrittenStopsTheBuild) {
     Ide ide;
     ide.Start(
         WriteSmallProject(ide, "[Project]\nVURLREV=4\nIncPath=a;b;c;d;e;f;g;h;i;j;k\n[Groups]\n1=Io\n"));
-    const std::pair<const char*, const char*> cases[] = {
-        {".Vurl_Temp\\VURLBLD.BAT", "Can't Access File: .Vurl_Temp\\VURLBLD.BAT in Project directory. "},
-        {".Vurl_Temp\\paths.inc", "Can't Open Include List file: .Vurl_Temp\\paths.inc"},
-        {".Vurl_Groups\\Io.grp", "Can't Create Group file for Group: Io Coammand .Vurl_Groups\\Io.grp"},
+    // The link command is in the script before its group files are written.
+    const struct {
+        const char* file;
+        const char* message;
+        std::optional<StringList> programs;  // nothing where there is no script
+    } cases[] = {
+        {".Vurl_Temp\\VURLBLD.BAT", "Can't Access File: .Vurl_Temp\\VURLBLD.BAT in Project directory. ",
+         std::nullopt},
+        {".Vurl_Temp\\paths.inc", "Can't Open Include List file: .Vurl_Temp\\paths.inc", StringList{}},
+        {".Vurl_Groups\\Io.grp", "Can't Create Group file for Group: Io Coammand .Vurl_Groups\\Io.grp",
+         StringList{"qcn16", "qlnk"}},
     };
-    for (const auto& [file, message] : cases) {
+    for (const auto& [file, message, programs] : cases) {
         ASSERT_TRUE(MakeDirectoryPath(ide.Path(file)));
         ide.Begin(IDM_MAKE);
         ide.Answer(message);
         ide.Finish();
+        if (programs) {
+            EXPECT_EQ(ScriptPrograms(ide), *programs) << file;
+        }
         EXPECT_FALSE(ide.Exists("small.n16")) << file;
         RemoveDirectoryA(ide.Path(file).c_str());
     }
@@ -291,7 +331,7 @@ TEST(Make, CompileFileAndTheLinkCommandRunByThemselves) {
     ide.Begin(IDM_LINK);
     ide.Answer("Create process: qlnk ");
     ide.Finish();
-    EXPECT_EQ(ide.Status(StatusPart::Errors), "Stopped");
+    EXPECT_EQ(ide.Status(StatusPart::Errors), "");
 }
 
 TEST(Make, WithoutAProjectNothingIsCompiledAndTheLinkerLacksItsCommandFile) {
@@ -307,12 +347,12 @@ TEST(Make, WithoutAProjectNothingIsCompiledAndTheLinkerLacksItsCommandFile) {
     ide.Answer("Missing Command file for Linker ");
     ide.Finish();
     EXPECT_EQ(ScriptCommands(ide), StringList{});
-    EXPECT_EQ(ide.Status(StatusPart::Errors), "Stopped");
+    EXPECT_EQ(ide.Status(StatusPart::Errors), "");
 
     ide.Begin(IDM_LINK);
     ide.Answer("Missing Command file for Linker  Skip ?? ", IDNO);
     ide.Finish();
-    EXPECT_EQ(ide.Status(StatusPart::Errors), "Stopped");
+    EXPECT_EQ(ide.Status(StatusPart::Errors), "");
     ide.Begin(IDM_LINK);
     ide.Answer("Missing Command file for Linker  Skip ?? ", IDYES);
     ide.Finish();
@@ -323,6 +363,18 @@ TEST(Make, ALibraryIsBuiltByTheLibrarian) {
     Ide ide;
     ide.Start(WriteSmallProject(
         ide, "[Project]\nType=LIBRARY\nVURLREV=4\nExecName=small.lib\n[Librarian]\nCreate=YES\n"));
+    // One that cannot start leaves nothing to count, and so nothing to offer.
+    ide.Run(IDM_AUTO_ERRORS);
+    const std::string librarian = ide.InstallPath("qlib.exe");
+    const std::string kept = ide.Path("qlib.kept");
+    ASSERT_TRUE(MoveFileA(librarian.c_str(), kept.c_str()));
+    ide.Begin(IDM_MAKE);
+    ide.Answer("Create process: qlib ");
+    ide.Answer("Librarian Failed !!!!!! ");
+    ide.Finish();
+    ASSERT_TRUE(MoveFileA(kept.c_str(), librarian.c_str()));
+    ide.Run(IDM_AUTO_ERRORS);
+
     ide.Run(IDM_MAKE);
     EXPECT_EQ(ScriptCommands(ide).back(), R"(qlib -em -c -e -i .Vurl_Temp\filelist.dat "small.lib")");
     EXPECT_TRUE(ide.Exists("small.lib"));

@@ -166,6 +166,20 @@ TEST(Targets, FailedPreprocessingKeepsTheLinkFileAndStopsTheLink) {
     EXPECT_FALSE(ide.Exists("thermostat.n16"));
 }
 
+TEST(Targets, TheLinkCommandWritesTheObjectListFirst) {
+    Ide ide;
+    ide.Start(ide.CopySample());
+    ide.Run(IDM_MAKE);
+    const std::string objects = ide.Read("thermostat.obl");
+    ide.Write("thermostat.obl", "\"stale.o\"\n");
+    RemoveFile(ide.Path("thermostat.n16"));
+
+    ide.Run(IDM_LINK);
+    EXPECT_EQ(ide.Read("thermostat.obl"), objects);
+    EXPECT_EQ(ide.Status(StatusPart::Errors), "No Errors");
+    EXPECT_TRUE(ide.Exists("thermostat.n16"));
+}
+
 TEST(Targets, DamagedDescriptionOffersToSaveBeforeTheProcessEnds) {
     Ide ide;
     ide.Launch(ide.CopySample());

@@ -43,14 +43,14 @@ TEST(Utilities, AFailedOrCancelledStepEndsTheBuild) {
     ide.Begin(IDM_BUILD);
     CancelHangingTool(ide, "Build Project", "User Filter Aborted");
     EXPECT_EQ(ScriptCommands(ide).back(), "trouble hang");
-    EXPECT_EQ(ide.Status(StatusPart::Errors), "Stopped");
+    EXPECT_EQ(ide.Status(StatusPart::Errors), "");
 
     RemoveFile(ide.InstallPath("qv695.exe"));
     ide.Begin(IDM_BUILD);
     ide.Answer("Create process: qv695 ");
     ide.Finish();
     EXPECT_EQ(ScriptPrograms(ide).back(), "qv695");
-    EXPECT_EQ(ide.Status(StatusPart::Errors), "Stopped");
+    EXPECT_EQ(ide.Status(StatusPart::Errors), "");
 }
 
 TEST(Utilities, OneRunsOnAFileOfTheTree) {
@@ -79,7 +79,7 @@ TEST(Utilities, OneThatHangsOnAFileCanBeCancelled) {
     ide.Run(IDM_MAKE);
     Tree{ide}.Choose({"small.n16"}, IDT_INSPECT_OBJECT);
     CancelHangingTool(ide, "Status", "Command Aborted");
-    EXPECT_EQ(ide.Status(StatusPart::Errors), "Stopped");
+    EXPECT_EQ(ide.Status(StatusPart::Errors), "");
 }
 
 TEST(Utilities, WithoutAnOutputFileTheyAreLeftOut) {

@@ -102,8 +102,8 @@ TEST(ExternalCommand, TheInterfaceStaysLiveWhileItRuns) {
     StartWithWaitingCommand(ide);
 
     RunUntilItWaits(ide);
+    // Refused: a second run would empty the pane under the first.
     Post(ide, IDM_EXTERNAL_COMMAND);
-    ide.Answer("still running");
     Control{UserPane(ide)}.Send(SCI_GOTOPOS, 0);
     PostMessageA(UserPane(ide), WM_CHAR, 'x', 0);
     ide.Finish();

@@ -26,7 +26,8 @@ TEST(Misra, TheCheckerGetsItsMenusItsPaneAndTheProject) {
     const std::string project = ide.CopySample();
     ide.SetHost("MisraChecker", "YES");
     ide.Start();
-    EXPECT_FALSE(ide.IsMenuEnabled(IDM_MISRA_CHECK_PROJECT));
+    EXPECT_TRUE(ide.IsMenuEnabled(IDM_MISRA_CHECK_PROJECT)) << "the checker's menu keeps its own states";
+    EXPECT_FALSE(ide.IsMenuEnabled(IDM_PROJECT_MISRA));
     EXPECT_FALSE(ide.IsButtonEnabled(IDM_MISRA_CHECK_PROJECT));
     EXPECT_EQ(ide.MenuText(IDM_PROJECT_MISRA), "Check Project (MISRA)");
     ide.Begin(IDM_MISRA_CHECK_FILE);

@@ -35,8 +35,11 @@ TEST_F(UtilityCommands, WithEverySetting) {
     Expect(Utility::HexConverter,
            R"(qhex -a0x10 -fi -h -pp -s -b2 -e_main -m16 +h"rev 2" -n.text -n.const -o "o.hex")");
 
-    project.qlabs.settings = {true, true, true, PagingStyle::Noral, ".ls", ".la", "lst\\"};
+    project.qlabs.settings = {true, true, true, PagingStyle::Noral, ".ls", ".la", "lst"};
     Expect(Utility::AbsLister, R"(qlabs -a -v -l -pn -cl"lst" -r".ls" -s".la")");
+    // Not "c:", which would be the current directory of drive C.
+    project.qlabs.settings = {.listingDirectory = "c:\\"};
+    Expect(Utility::AbsLister, R"(qlabs -cl"c:\\")");
     project.qlabs.settings = {.paging = PagingStyle::Standard};
     Expect(Utility::AbsLister, "qlabs -p");
 
