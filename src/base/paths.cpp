@@ -79,7 +79,9 @@ bool EndsWithBackslash(std::string_view text) {
 }
 
 std::string_view WithoutTrailingBackslash(std::string_view path) {
-    if (EndsWithBackslash(path)) path.remove_suffix(1);
+    // Without theirs, "c:\" and "\" would name a current directory instead of a root.
+    const bool isRoot = path.size() == 1 || (path.size() == 3 && HasDrive(path));
+    if (EndsWithBackslash(path) && !isRoot) path.remove_suffix(1);
     return path;
 }
 

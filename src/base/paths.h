@@ -23,6 +23,7 @@ std::string_view BaseNameNoExt(std::string_view path);
 std::string WithExtension(std::string_view path, std::string_view extension);
 
 bool EndsWithBackslash(std::string_view text);
+// A root keeps its backslash.
 std::string_view WithoutTrailingBackslash(std::string_view path);
 // Begins with a drive or a separator.
 bool IsAbsolutePath(std::string_view path);

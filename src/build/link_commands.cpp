@@ -2,15 +2,15 @@
 
 #include "base/paths.h"
 #include "build/source_commands.h"
+#include "build/tools/driver_options.h"
 #include "build/tools/installed_tools.h"
 #include "project/targets/generated_names.h"
 
 namespace vurl {
 namespace {
 
-// A backslash would escape the closing quote.
 void AddLibraryOption(std::string& command, std::string_view directory) {
-    command += CatStrings("-l", Quoted(WithoutTrailingBackslash(directory)), ' ');
+    command += CatStrings("-l", QuotedDirectory(WithoutTrailingBackslash(directory)), ' ');
 }
 
 void AddLibraryPathOptions(std::string& command, std::string_view list) {

@@ -45,9 +45,9 @@ void AddIncludesAndDefines(std::string& command, const ProjectRecord& project, c
 
 void AddOutputDirOptions(std::string& command, const ProjectRecord& project) {
     if (!project.listingDirectory.empty())
-        command += " -cl" + Quoted(WithoutTrailingBackslash(project.listingDirectory));
+        command += " -cl" + QuotedDirectory(WithoutTrailingBackslash(project.listingDirectory));
     if (!project.objectDirectory.empty())
-        command += " -co" + Quoted(WithoutTrailingBackslash(project.objectDirectory));
+        command += " -co" + QuotedDirectory(WithoutTrailingBackslash(project.objectDirectory));
 }
 
 bool HasNonCExtension() {

@@ -28,10 +28,10 @@ TEST_F(LinkCommands, TheLinkerGetsEveryPieceInOrder) {
                       .commandFile = "own.lkf",
                       .mapFile = "a.map",
                       .errorFile = "a.err",
-                      .librariesPath = "one\\;;two\\"};
+                      .librariesPath = "one\\;;two\\;d:\\"};
     const std::string options =
         R"(qlnk -sa -l"c:\my tools\LIB" -l"obj" -v -s -p -bs0 -o "a b.abc" -m "a.map" )"
-        R"(-e "a.err" -l"one" -l"" -l"two" -l"more" )";
+        R"(-e "a.err" -l"one" -l"" -l"two" -l"d:\\" -l"more" )";
     EXPECT_EQ(LinkerCommand(project, 14, LinkOccasion::Build), options + "\"own.lkf\"");
 
     project.baseName = "Demo";

@@ -37,14 +37,14 @@ TEST_F(SourceCommands, ACompileHasEveryPieceInOrder) {
     compiler.optionString = "cc +debug";
     compiler.userFlags = "-pp";
     compiler.extensions = ".c;.cc";
-    project.listingDirectory = "lst\\";
-    project.objectDirectory = "my obj";
+    project.listingDirectory = "c:\\";
+    project.objectDirectory = "my obj\\";
     project.includePath = "inc;;c:\\";
     project.defines = {"A", "B=2"};
     Add("src\\a b.c");
 
     const ToolCall call = Batches(true).at(0).call;
-    const std::string tail = R"( -cl"lst" -co"my obj" -i"inc" -i"c:\\" -dA -dB=2 "src\a b.c")";
+    const std::string tail = R"( -cl"c:\\" -co"my obj" -i"inc" -i"c:\\" -dA -dB=2 "src\a b.c")";
     EXPECT_EQ(call.command, "cc +debug -pp -wc -ec -wa77 -wb1224" + tail);
     EXPECT_EQ(call.shown, call.command);
     EXPECT_EQ(call.recorded, "cc +debug -pp -wc -ec" + tail);
