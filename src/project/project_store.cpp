@@ -96,12 +96,15 @@ bool ReadProjectFile(const std::string& path) {
     const ScopeExit enableMenuBar{EnableMenuBar};
 
     // Taken for an empty project, an unreadable file would be lost at the next save.
-    const auto text = ReadWholeFile(path);
-    if (!text) {
-        VurlMultError("Can't Open file: ", path);
-        return false;
+    const ProfileFile file = ReadProfileFile(path);
+    switch (file.fault) {
+        case ProfileFile::Fault::None: break;
+        case ProfileFile::Fault::CannotRead: VurlMultError("Can't Open file: ", path); return false;
+        case ProfileFile::Fault::NotText:
+            VurlMultError("Can't Read file: ", path, kNotProfileText);
+            return false;
     }
-    const Profile profile{*text};
+    const Profile profile{file.text};
     if (!CheckTargetDescription(profile)) return false;
 
     onProjectLoading();
