@@ -230,7 +230,7 @@ ProfileFile ReadProfileFile(std::string_view path) {
         file.text = FromWide(CP_ACP, wide.text);
         file.exact = wide.exact && ToWide(CP_ACP, file.text) == wide.text;
     }
-    if (Contains(file.text, std::string_view{"\0", 1})) return {.fault = ProfileFile::Fault::NotText};
+    if (file.text.find('\0') != std::string::npos) return {.fault = ProfileFile::Fault::NotText};
     return file;
 }
 

@@ -31,14 +31,15 @@ enum class ProfileEncoding { Ansi, Utf8, Utf16Le, Utf16Be };
 
 // A profile file as the Windows profile functions read it, in the system code page.
 struct ProfileFile {
-    // NotText stands for NUL bytes, as in UTF-16 without its mark: Windows finds no key in such a
-    // file, and writing one key throws the rest away.
+    // NotText stands for NUL bytes, as in UTF-16 without its mark, which Windows takes for 8-bit
+    // text. It finds few keys or none in such a file, and writing one throws the rest away.
     enum class Fault { None, CannotRead, NotText };
 
     Fault fault = Fault::None;
     std::string text;
     ProfileEncoding encoding = ProfileEncoding::Ansi;
-    // False when the code page lacks some of the file's characters, which writing it back would lose.
+    // False when writing the file back would lose part of it: characters that the code page lacks,
+    // bytes that are no UTF-8, or a last odd byte of UTF-16.
     bool exact = true;
 };
 
