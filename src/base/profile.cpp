@@ -62,10 +62,12 @@ std::string OnOneLine(std::string_view text) {
     return line;
 }
 
-// A reader takes one pair of quotes off, so a value such as `"a.exe" "b"` needs a pair to lose.
+// The blanks around a value would be lost on reading, as Windows drops them on writing. A reader
+// takes one pair of quotes off, so a value such as `"a.exe" "b"` needs a pair to lose.
 std::string StoredValue(std::string_view value) {
-    std::string line = OnOneLine(value);
-    return IsQuoted(TrimBlanks(line)) ? CatStrings('"', line, '"') : line;
+    const std::string line = OnOneLine(value);
+    const std::string_view stored = TrimBlanks(line);
+    return IsQuoted(stored) ? CatStrings('"', stored, '"') : std::string{stored};
 }
 
 }  // namespace

@@ -29,8 +29,9 @@ public:
     StringList ReadSection(std::string_view section) const;
 
     // Replaces the value in place, or adds the key at the end of its section and the section at
-    // the end of the file. What is written is read back the same, except that a line end, which
-    // no value can hold, becomes a blank.
+    // the end of the file. What is written is read back the same, except that the blanks and DOS
+    // end-of-file marks around it go, as with Windows, and that a line end, which no value can hold,
+    // becomes a blank.
     void Write(std::string_view section, std::string_view key, std::string_view value);
     void WriteInt(std::string_view section, std::string_view key, long long value);
     // "YES" or "NO".

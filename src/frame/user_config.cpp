@@ -7,6 +7,7 @@
 #include "base/win/window.h"
 #include "frame/host.h"
 #include "frame/main_window.h"
+#include "frame/message_boxes.h"
 #include "frame/options.h"
 #include "frame/source_style.h"
 
@@ -63,6 +64,10 @@ bool UpdateUserConfig(const std::function<void(Profile&)>& change) {
 }
 
 void LoadUserConfig() {
+    // The defaults stand in, and the file is never written over.
+    if (ReadProfileFile(UserConfigFile()).fault == ProfileFile::Fault::NotText) {
+        VurlMultError("Can't Read file: ", UserConfigFile(), kNotProfileText);
+    }
     const Profile config = UserConfig();
     for (const OptionKey& entry : kOptionKeys) {
         // Through its command, so that the flag, the check mark and the effect share one path.

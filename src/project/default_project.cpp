@@ -10,14 +10,19 @@
 namespace vurl {
 namespace {
 
-Profile ToolProfile() {
-    return LoadProfile(InstallDirectory() + ToolProfileFile());
+std::string ToolProfilePath() {
+    return InstallDirectory() + ToolProfileFile();
 }
 
 }  // namespace
 
 bool ReloadDefaultToolCommands() {
-    const DefaultCommands commands = ReadDefaultCommands(ToolProfile());
+    const ProfileFile file = ReadProfileFile(ToolProfilePath());
+    if (file.fault == ProfileFile::Fault::NotText) {
+        VurlMultError("Can't Read file: ", ToolProfilePath(), kNotProfileText);
+        return false;
+    }
+    const DefaultCommands commands = ReadDefaultCommands(Profile{file.text});
     if (!commands.complaint.empty()) {
         VurlError(commands.complaint);
         return false;
@@ -39,7 +44,7 @@ bool ReloadDefaultToolCommands() {
 bool LoadDefaultToolCommands() {
     if (!ReloadDefaultToolCommands()) return false;
     LibraryDefinitions& libraries = Installed().libraries;
-    libraries = ReadLibDefinitions(ToolProfile());
+    libraries = ReadLibDefinitions(LoadProfile(ToolProfilePath()));
     for (const std::string_view complaint : libraries.complaints) VurlError(complaint);
     return !libraries.defaults.empty();
 }

@@ -99,12 +99,15 @@ bool ReadProjectFile(const std::string& path) {
     onProjectLoading();
     // A project that does not exist yet starts empty. One that exists and cannot be read, taken for
     // an empty project, would be lost at the next save.
-    const auto text = FileExists(path) ? ReadWholeFile(path) : std::string{};
-    if (!text) {
-        VurlMultError("Can't Open file: ", path);
-        return false;
+    const ProfileFile file = FileExists(path) ? ReadProfileFile(path) : ProfileFile{};
+    switch (file.fault) {
+        case ProfileFile::Fault::None: break;
+        case ProfileFile::Fault::CannotRead: VurlMultError("Can't Open file: ", path); return false;
+        case ProfileFile::Fault::NotText:
+            VurlMultError("Can't Read file: ", path, kNotProfileText);
+            return false;
     }
-    const Profile profile{*text};
+    const Profile profile{file.text};
     if (!CheckTargetDescription(profile)) return false;
 
     DestroyProjectPane();

@@ -104,6 +104,76 @@ public:
     }
 };
 
+constexpr std::string_view kUtf16LeMark = "\xFF\xFE";
+constexpr std::string_view kUtf16BeMark = "\xFE\xFF";
+
+ProfileEncoding EncodingOf(std::string_view bytes) {
+    if (bytes.starts_with(kByteOrderMark)) return ProfileEncoding::Utf8;
+    if (bytes.starts_with(kUtf16LeMark)) return ProfileEncoding::Utf16Le;
+    if (bytes.starts_with(kUtf16BeMark)) return ProfileEncoding::Utf16Be;
+    return ProfileEncoding::Ansi;
+}
+
+std::wstring ToWide(UINT codePage, std::string_view text) {
+    const auto size = static_cast<int>(text.size());
+    std::wstring wide(text.empty() ? 0 : MultiByteToWideChar(codePage, 0, text.data(), size, nullptr, 0),
+                      L'\0');
+    if (!wide.empty())
+        MultiByteToWideChar(codePage, 0, text.data(), size, wide.data(), static_cast<int>(wide.size()));
+    return wide;
+}
+
+std::string FromWide(UINT codePage, std::wstring_view wide) {
+    const auto size = static_cast<int>(wide.size());
+    std::string text(
+        wide.empty() ? 0 : WideCharToMultiByte(codePage, 0, wide.data(), size, nullptr, 0, nullptr, nullptr),
+        '\0');
+    if (!text.empty()) {
+        WideCharToMultiByte(codePage, 0, wide.data(), size, text.data(), static_cast<int>(text.size()),
+                            nullptr, nullptr);
+    }
+    return text;
+}
+
+struct WideText {
+    std::wstring text;
+    bool exact;  // false when some bytes were no characters
+};
+
+// The text after the mark. Like Windows, a last odd byte of UTF-16 is dropped, and bytes that are no
+// UTF-8 are taken for the replacement character.
+WideText DecodeUnicode(std::string_view bytes, ProfileEncoding encoding) {
+    if (encoding == ProfileEncoding::Utf8) {
+        bytes.remove_prefix(kByteOrderMark.size());
+        const bool valid = bytes.empty() || MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, bytes.data(),
+                                                                static_cast<int>(bytes.size()), nullptr, 0);
+        return {ToWide(CP_UTF8, bytes), valid};
+    }
+    bytes.remove_prefix(kUtf16LeMark.size());
+    const int high = encoding == ProfileEncoding::Utf16Be ? 0 : 1;
+    WideText wide{.text = std::wstring(bytes.size() / 2, L'\0'), .exact = bytes.size() % 2 == 0};
+    for (size_t index = 0; index < wide.text.size(); ++index) {
+        const auto byte = [&](int which) { return static_cast<unsigned char>(bytes[2 * index + which]); };
+        wide.text[index] = static_cast<wchar_t>(byte(high) << 8 | byte(1 - high));
+    }
+    return wide;
+}
+
+std::string Encode(std::string_view text, ProfileEncoding encoding) {
+    if (encoding == ProfileEncoding::Ansi) return std::string{text};
+    const std::wstring wide = ToWide(CP_ACP, text);
+    if (encoding == ProfileEncoding::Utf8) return CatStrings(kByteOrderMark, FromWide(CP_UTF8, wide));
+
+    const bool bigEndian = encoding == ProfileEncoding::Utf16Be;
+    std::string bytes{bigEndian ? kUtf16BeMark : kUtf16LeMark};
+    for (const wchar_t unit : wide) {
+        const char low = static_cast<char>(unit & 0xFF);
+        const char high = static_cast<char>(unit >> 8 & 0xFF);
+        bytes.append({bigEndian ? high : low, bigEndian ? low : high});
+    }
+    return bytes;
+}
+
 }  // namespace
 
 std::optional<std::string> ReadWholeFile(std::string_view path) {
@@ -148,16 +218,34 @@ bool SafeCopyFile(std::string_view from, std::string_view to) {
     return bytes && SafeWriteFile(to, *bytes);
 }
 
+ProfileFile ReadProfileFile(std::string_view path) {
+    auto bytes = ReadWholeFile(path);
+    if (!bytes) return {.fault = ProfileFile::Fault::CannotRead};
+    ProfileFile file{.encoding = EncodingOf(*bytes)};
+    if (file.encoding == ProfileEncoding::Ansi) {
+        file.text = std::move(*bytes);
+    } else {
+        const auto wide = DecodeUnicode(*bytes, file.encoding);
+        // As the profile functions give it to an 8-bit program: what the code page lacks becomes '?'.
+        file.text = FromWide(CP_ACP, wide.text);
+        file.exact = wide.exact && ToWide(CP_ACP, file.text) == wide.text;
+    }
+    if (file.text.find('\0') != std::string::npos) return {.fault = ProfileFile::Fault::NotText};
+    return file;
+}
+
 Profile LoadProfile(std::string_view path) {
-    return Profile{ReadWholeFile(path).value_or("")};
+    const ProfileFile file = ReadProfileFile(path);
+    return file.fault == ProfileFile::Fault::None ? Profile{file.text} : Profile{};
 }
 
 bool UpdateProfile(std::string_view path, const std::function<void(Profile&)>& change) {
-    const auto text = ReadWholeFile(path);
-    if (!text && FileExists(path)) return false;
-    Profile profile{text.value_or("")};
+    ProfileFile file = ReadProfileFile(path);
+    const bool isNew = file.fault == ProfileFile::Fault::CannotRead && !FileExists(path);
+    if (!isNew && (file.fault != ProfileFile::Fault::None || !file.exact)) return false;
+    Profile profile{file.text};
     change(profile);
-    return SafeWriteFile(path, profile.Text());
+    return SafeWriteFile(path, Encode(profile.Text(), file.encoding));
 }
 
 bool FileExists(std::string_view path) {

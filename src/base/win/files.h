@@ -24,9 +24,34 @@ std::optional<std::string> ReadWholeFile(std::string_view path);
 [[nodiscard]] bool SafeWriteTextFile(std::string_view path, std::string_view text);
 [[nodiscard]] bool SafeCopyFile(std::string_view from, std::string_view to);
 
+// How a profile file is stored. The Windows profile functions know UTF-8 and UTF-16 (either byte
+// order) by their byte-order mark, take anything else for 8-bit text, and keep a file in its form
+// when they change it.
+enum class ProfileEncoding { Ansi, Utf8, Utf16Le, Utf16Be };
+
+// A profile file as the Windows profile functions read it, in the system code page.
+struct ProfileFile {
+    // NotText stands for NUL bytes, as in UTF-16 without its mark, which Windows takes for 8-bit
+    // text. It finds few keys or none in such a file, and writing one throws the rest away.
+    enum class Fault { None, CannotRead, NotText };
+
+    Fault fault = Fault::None;
+    std::string text;
+    ProfileEncoding encoding = ProfileEncoding::Ansi;
+    // False when writing the file back would lose part of it: characters that the code page lacks,
+    // bytes that are no UTF-8, or a last odd byte of UTF-16.
+    bool exact = true;
+};
+
+// Follows the path of a file that gives Fault::NotText in what users are told.
+constexpr std::string_view kNotProfileText =
+    "\nIts text is neither 8-bit nor UTF-8 or UTF-16 with a byte-order mark";
+
+ProfileFile ReadProfileFile(std::string_view path);
 // A file that cannot be read gives an empty profile.
 Profile LoadProfile(std::string_view path);
-// Changes a profile file, or creates it. A file that is there but unreadable is left alone.
+// Changes a profile file in its own encoding, or creates an 8-bit one. A file that is there but
+// unreadable, not text, or not exactly in the code page is left alone.
 [[nodiscard]] bool UpdateProfile(std::string_view path, const std::function<void(Profile&)>& change);
 
 // True for a directory too.

@@ -77,6 +77,33 @@ void Fail(std::string_view why) {
     throw std::runtime_error{std::string{why}};
 }
 
+std::string InUnicode(std::string_view latin1, UnicodeForm form) {
+    std::string bytes;
+    for (const char c : latin1) {
+        const auto code = static_cast<unsigned char>(c);
+        switch (form) {
+            case UnicodeForm::Utf8:
+                if (code < 0x80) {
+                    bytes += c;
+                } else {
+                    bytes.append(
+                        {static_cast<char>(0xC0 | code >> 6), static_cast<char>(0x80 | (code & 0x3F))});
+                }
+                break;
+            case UnicodeForm::Utf16Be: bytes.append({'\0', c}); break;
+            case UnicodeForm::Utf16Le:
+            case UnicodeForm::Utf16LeWithoutMark: bytes.append({c, '\0'}); break;
+        }
+    }
+    switch (form) {
+        case UnicodeForm::Utf8: return "\xEF\xBB\xBF" + bytes;
+        case UnicodeForm::Utf16Le: return "\xFF\xFE" + bytes;
+        case UnicodeForm::Utf16Be: return "\xFE\xFF" + bytes;
+        case UnicodeForm::Utf16LeWithoutMark: return bytes;
+    }
+    return bytes;
+}
+
 Ide::Ide() : root_(NewRoot()) {
     // Wine hides a folder whose name begins with a point.
     for (const char* folder : {"", ".Vurl_Lexers", ".Vurl_Parsers"})

@@ -32,6 +32,11 @@ class Ide;
 
 [[noreturn]] void Fail(std::string_view why);
 
+// Latin-1 text as an editor saves it in Unicode: UTF-8 after its byte-order mark, or UTF-16 with or
+// without one.
+enum class UnicodeForm { Utf8, Utf16Le, Utf16Be, Utf16LeWithoutMark };
+std::string InUnicode(std::string_view latin1, UnicodeForm form);
+
 // A dialog of the application's. What a user could not do, such as pressing a gray button, fails.
 class DialogWindow {
 public:

@@ -83,5 +83,47 @@ TEST(StartUp, FailsOnDamagedToolDescriptions) {
     for (const Damage& damage : damages) ExpectFailure(damage);
 }
 
+TEST(StartUp, NeverTakesAProfileThatWindowsCannotReadForAnEmptyOne) {
+    const std::string unreadable = InUnicode("[Compiler]\r\nCmd=cc\r\n", UnicodeForm::Utf16LeWithoutMark);
+    {
+        Ide ide;
+        ide.Write(ide.InstallPath("tools.ini"), unreadable);
+        ide.Launch();
+        EXPECT_EQ(ide.Answer("Can't Read file: "),
+                  CatStrings("Error: Can't Read file: ", ide.InstallPath("tools.ini"), kNotProfileText));
+        ide.Answer("Can't Load Config Information");
+        EXPECT_EQ(ide.WaitForExit(), 0);
+    }
+    Ide ide;
+    ide.Write(ide.ConfigPath(), unreadable);
+    ide.BeginStart();
+    ide.Answer("Can't Read file: " + ide.ConfigPath());
+    ide.Finish();
+    ide.Begin(IDM_SAVE_CONFIG);
+    ide.Answer("Can't write " + ide.ConfigPath());
+    ide.Finish();
+    EXPECT_EQ(ide.Read(ide.ConfigPath()), unreadable);
+}
+
+TEST(StartUp, KeepsAUnicodeConfigurationInItsEncoding) {
+    Ide ide;
+    const std::string project = "c:\\caf\xE9\\a.prjn16";
+    const std::string config = InUnicode(
+        CatStrings("[Options]\r\nPREFERENCES=YES\r\nSave_on_Exit=YES\r\n[Projects]\r\n1=", project, "\r\n"),
+        UnicodeForm::Utf16Le);
+    ide.Write(ide.ConfigPath(), config);
+    ide.Start();
+    EXPECT_TRUE(ide.IsMenuChecked(IDM_SAVE_CONFIG_ON_EXIT));
+
+    ide.Run(IDM_SAVE_CONFIG_ON_EXIT);
+    ide.Run(IDM_SAVE_CONFIG);
+    EXPECT_TRUE(ide.Read(ide.ConfigPath()).starts_with("\xFF\xFE"));
+    char value[256];
+    GetPrivateProfileStringA("Projects", "1", "", value, sizeof value, ide.ConfigPath().c_str());
+    EXPECT_EQ(value, project);
+    GetPrivateProfileStringA("Options", "Save_on_Exit", "", value, sizeof value, ide.ConfigPath().c_str());
+    EXPECT_STREQ(value, "NO");
+}
+
 }  // namespace
 }  // namespace vurl::test

@@ -239,5 +239,45 @@ TEST(ProjectLife, AnOldProjectIsBroughtUpToDate) {
     EXPECT_THAT(ide.Title(), EndsWith("old.prjn16"));
 }
 
+std::string WindowsReads(const std::string& path, const char* section, const char* key) {
+    char value[256];
+    GetPrivateProfileStringA(section, key, "missing", value, sizeof value, path.c_str());
+    return value;
+}
+
+TEST(ProjectLife, ReadsProjectFilesInEveryEncodingThatWindowsReads) {
+    Ide ide;
+    const std::string name = "Caf\xE9 M\xFCnster";
+    const std::string text = CatStrings("[Project]\r\nName=", name, "\r\n[Files]\r\n1=main.c\r\n");
+    ide.Write("main.c", "");
+    ide.Start();
+    int number = 0;
+    for (const UnicodeForm form : {UnicodeForm::Utf8, UnicodeForm::Utf16Le, UnicodeForm::Utf16Be}) {
+        const std::string path = ide.Path(CatStrings(++number, ".prjn16"));  // Windows caches by name
+        ide.Write(path, InUnicode(text, form));
+        Load(ide, path);
+        ide.Answer("Older Vurl Version", IDYES);
+        ide.Finish();
+        EXPECT_EQ(ide.Read(path).substr(0, 2), InUnicode(text, form).substr(0, 2)) << "the encoding is kept";
+        EXPECT_EQ(WindowsReads(path, "Project", "VURLREV"), "4");
+        EXPECT_EQ(WindowsReads(path, "Project", "Name"), name);
+
+        // Saving writes the file anew, as 8-bit text.
+        ide.Run(IDM_SAVE_PROJECT);
+        EXPECT_EQ(ide.Read(path).substr(0, 1), "[");
+        EXPECT_EQ(WindowsReads(path, "Project", "Name"), name);
+        EXPECT_EQ(WindowsReads(path, "Files", "1"), "main.c");
+    }
+
+    const std::string unreadable = InUnicode(text, UnicodeForm::Utf16LeWithoutMark);
+    ide.Write("no mark.prjn16", unreadable);
+    Load(ide, "no mark.prjn16");
+    EXPECT_EQ(ide.Answer("Can't Read file: "),
+              CatStrings("Error: Can't Read file: ", ide.Path("no mark.prjn16"), kNotProfileText));
+    ide.Finish();
+    EXPECT_THAT(ide.Title(), EndsWith("3.prjn16"));
+    EXPECT_EQ(ide.Read("no mark.prjn16"), unreadable);
+}
+
 }  // namespace
 }  // namespace vurl::test

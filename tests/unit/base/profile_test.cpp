@@ -25,6 +25,13 @@ TEST(Profile, GivesBackWhatWasWritten) {
         profile.Write("S]", "K", value);
         EXPECT_EQ(Profile{profile.Text()}.Read("S]", "K", "missing"), value);
     }
+    // As with Windows, the blanks and DOS end-of-file marks around a value go; quotes then stay.
+    for (const auto& [written, read] :
+         {std::pair{" \x1a x \x1a", "x"}, {"\x1a", ""}, {"\x1a\"a\" \"b\"\n", "\"a\" \"b\""}}) {
+        Profile profile;
+        profile.Write("S", "K", written);
+        EXPECT_EQ(Profile{profile.Text()}.Read("S", "K", "missing"), read);
+    }
 }
 
 TEST(Profile, AValueCannotSmuggleInAKey) {
