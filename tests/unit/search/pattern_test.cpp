@@ -67,6 +67,20 @@ TEST(Pattern, RefusesUnpairedGroupsAndOverlongPatterns) {
     EXPECT_TRUE(PatternCompile(std::string(5000, 'a')));
 }
 
+// Only the first nine groups have numbers to mark in the program, so the rest take no room.
+TEST(Pattern, GroupsPastTheNinthTakeNoRoom) {
+    const auto groups = [](int count, std::string_view inside) {
+        std::string text;
+        for (int group = 0; group < count; ++group) text += CatStrings("\\(", inside, "\\)");
+        return text;
+    };
+    EXPECT_TRUE(PatternCompile(groups(9, "") + std::string(1003, '*') + groups(100, "")));
+    EXPECT_FALSE(PatternCompile(groups(9, "") + std::string(1004, '*')));
+    EXPECT_TRUE(PatternCompile(groups(500, "a")));
+    EXPECT_FALSE(PatternCompile(groups(12, "") + "\\("));
+    EXPECT_EQ(Matches(groups(12, "a") + "\\(\\(b\\)\\)^", "aaaaaaaaaaaab^ aaaaaaaaaaaabb"), "0:aaaaaaaaaaaab^");
+}
+
 TEST(Pattern, ManyRunsOverALongLineComeToAnEnd) {
     const std::string line(100'000, 'a');
     Matcher matcher{PatternCompile("*a*a*a*a*a*a*b").value()};
