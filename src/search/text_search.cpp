@@ -1,6 +1,8 @@
 #include "search/text_search.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <new>
 #include <unordered_set>
 #include <utility>
@@ -33,6 +35,24 @@ std::optional<std::string> ReadIfItFits(const Disk& disk, std::string_view path)
     } catch (const std::bad_alloc&) {
         return std::nullopt;
     }
+}
+
+// Eight characters at a time, since a search counts every line of every file that it reads.
+size_t CountLineEnds(std::string_view text) {
+    using Word = std::uint64_t;
+    constexpr Word kEachByte = 0x0101'0101'0101'0101;
+    constexpr Word kLowBits = kEachByte * 0x7F;
+    size_t count = 0;
+    size_t at = 0;
+    for (; at + sizeof(Word) <= text.size(); at += sizeof(Word)) {
+        Word word;
+        std::memcpy(&word, text.data() + at, sizeof word);
+        word ^= kEachByte * '\n';
+        // The top bit of each byte that is now zero, and of no other.
+        const Word zeros = ~(((word & kLowBits) + kLowBits) | word | kLowBits);
+        count += (zeros >> 7) * kEachByte >> 56;
+    }
+    return count + std::count(text.begin() + at, text.end(), '\n');
 }
 
 }  // namespace
@@ -85,7 +105,7 @@ void TextSearch::SearchText(std::string_view text, std::string_view path, std::s
     int lineNumber = 0;
     for (size_t found; (found = matcher_.FindCandidate(text)) != text.npos;) {
         const size_t lineStart = text.substr(0, found).rfind('\n') + 1;
-        lineNumber += 1 + static_cast<int>(std::ranges::count(text.substr(0, lineStart), '\n'));
+        lineNumber += 1 + static_cast<int>(CountLineEnds(text.substr(0, lineStart)));
         text.remove_prefix(lineStart);
 
         const bool hasEnd = Contains(text, "\n");
