@@ -59,7 +59,8 @@ Matcher::Matcher(SearchPattern pattern) : pattern_(std::move(pattern)), ends_(pa
             if (key_[n].characters[c]) keyShifts_[c] = static_cast<std::uint8_t>(key_.size() - 1 - n);
         }
     }
-    for (size_t c = 0; c < keySkips_.size(); ++c) keySkips_[c] = key_.back().characters[c] ? 0 : keyShifts_[c];
+    for (size_t c = 0; c < keySkips_.size(); ++c)
+        keySkips_[c] = key_.back().characters[c] ? 0 : keyShifts_[c];
 }
 
 size_t Matcher::FindKey(std::string_view text, size_t from) const {

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "base/paths.h"
+#include "base/read_ahead.h"
 
 namespace vurl {
 namespace {
@@ -61,7 +62,12 @@ TextSearch::TextSearch(const Disk& disk, SearchPattern pattern, Progress progres
     : disk_(disk), matcher_(std::move(pattern)), progress_(std::move(progress)) {}
 
 void TextSearch::SearchFile(std::string_view path) {
-    ReadAndSearch(path, "");
+    Search(path, "", ReadIfItFits(disk_, path));
+}
+
+void TextSearch::SearchEach(const StringList& paths) {
+    const ReadAheadDisk disk{disk_, paths};
+    for (const std::string& path : paths) Search(path, "", ReadIfItFits(disk, path));
 }
 
 void TextSearch::SearchFiles(const StringList& paths, const IncludePath& includePath) {
@@ -73,8 +79,10 @@ void TextSearch::SearchFiles(const StringList& paths, const IncludePath& include
     std::ranges::for_each(paths, add);
 
     const size_t given = files.size();
+    const ReadAheadDisk disk{disk_, files};
     for (size_t index = 0; index < files.size(); ++index) {
-        const std::string text = ReadAndSearch(files[index], index < given ? "" : " (Included) ");
+        const std::string text =
+            Search(files[index], index < given ? "" : " (Included) ", ReadIfItFits(disk, files[index]));
         if (!includePath) continue;
         for (const std::string_view line : SplitLines(text)) {
             if (const auto path = IncludedFile(line, disk_, includePath)) add(*path);
@@ -87,10 +95,10 @@ std::string TextSearch::Summary() const {
                       " Files");
 }
 
-std::string TextSearch::ReadAndSearch(std::string_view path, std::string_view remark) {
+std::string TextSearch::Search(std::string_view path, std::string_view remark,
+                               std::optional<std::string> text) {
     ++filesSearched_;
     progress_(path);
-    auto text = ReadIfItFits(disk_, path);
     if (!text) {
         results_.AddHeading(path, CatStrings(remark, " Could not be located or opened"));
         return {};

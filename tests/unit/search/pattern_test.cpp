@@ -79,7 +79,8 @@ TEST(Pattern, GroupsPastTheNinthTakeNoRoom) {
     EXPECT_FALSE(PatternCompile(groups(9, "") + std::string(1004, '*')));
     EXPECT_TRUE(PatternCompile(groups(500, "a")));
     EXPECT_FALSE(PatternCompile(groups(12, "") + "\\("));
-    EXPECT_EQ(Matches(groups(12, "a") + "\\(\\(b\\)\\)^", "aaaaaaaaaaaab^ aaaaaaaaaaaabb"), "0:aaaaaaaaaaaab^");
+    EXPECT_EQ(Matches(groups(12, "a") + "\\(\\(b\\)\\)^", "aaaaaaaaaaaab^ aaaaaaaaaaaabb"),
+              "0:aaaaaaaaaaaab^");
 }
 
 // With a leading run, and with a leading character, which sends the matcher to each column where
@@ -114,9 +115,9 @@ TEST(Pattern, AgreesWithBacktracking) {
         return result;
     };
     constexpr std::string_view kSyntax[] = {
-        "a",     "a",    "b",     "-",    "^",     "^",     "*",      "?",    "$",      "\\",  "[", "]",
-        "!",     "n",    "[ab]",  "[!a]", "[a-c]", "[!-b]", "[\\-a]", "[b-]", "[\\n-]", "[-",   "\\(", "\\)",
-        "\\141", "\\n", "\\t",   "\\N", "\\-",   "\\^",   "\\$",    "a^",   "[ab]^",  "\\(a\\)^"};
+        "a",     "a",   "b",    "-",    "^",     "^",     "*",      "?",    "$",      "\\",      "[",   "]",
+        "!",     "n",   "[ab]", "[!a]", "[a-c]", "[!-b]", "[\\-a]", "[b-]", "[\\n-]", "[-",      "\\(", "\\)",
+        "\\141", "\\n", "\\t",  "\\N",  "\\-",   "\\^",   "\\$",    "a^",   "[ab]^",  "\\(a\\)^"};
     constexpr std::string_view kCharacters[] = {"a", "a", "b", "c", "-", "^", "\t"};
     for (int round = 0; round < 40'000; ++round) {
         const std::string source = pick(kSyntax, 6);
