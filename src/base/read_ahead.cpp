@@ -14,6 +14,8 @@ constexpr size_t kFilesAhead = 8;
 constexpr size_t kBytesAhead = size_t{16} << 20;
 // An asker that has to wait waits for a few files, since each waking costs a good deal of a read.
 constexpr size_t kFilesWaitedFor = 4;
+// Opening a file costs more than reading it, and two openings overlap well.
+constexpr size_t kReaders = 2;
 
 }  // namespace
 
@@ -21,26 +23,27 @@ ReadAheadDisk::ReadAheadDisk(const Disk& disk, StringList paths)
     : disk_(disk), paths_(std::move(paths)), slots_(paths_.size()) {
     for (size_t index = paths_.size(); index-- > 0;) indexes_[paths_[index]] = index;
     if (paths_.empty()) return;
+    readers_.reserve(kReaders);
     try {
-        reader_ = std::thread{&ReadAheadDisk::ReadAll, this};
+        while (readers_.size() < kReaders) readers_.emplace_back(&ReadAheadDisk::ReadAll, this);
     } catch (const std::system_error&) {
-        // Then each file is read when it is asked for.
+        // Then fewer read, or each file is read when it is asked for.
     }
 }
 
 ReadAheadDisk::~ReadAheadDisk() {
-    if (!reader_.joinable()) return;
+    if (readers_.empty()) return;
     {
         const std::lock_guard lock{mutex_};
         stopping_ = true;
     }
     changed_.notify_all();
-    reader_.join();
+    for (std::thread& reader : readers_) reader.join();
 }
 
 std::optional<std::string> ReadAheadDisk::Read(std::string_view path) const {
     const auto found = indexes_.find(path);
-    if (!reader_.joinable() || found == indexes_.end()) return disk_.Read(path);
+    if (readers_.empty() || found == indexes_.end()) return disk_.Read(path);
 
     std::unique_lock lock{mutex_};
     bytesHeld_ = 0;
@@ -56,7 +59,7 @@ std::optional<std::string> ReadAheadDisk::Read(std::string_view path) const {
         index = static_cast<size_t>(later - paths_.begin());
     }
     PassUpTo(index);
-    if (readerWaits_) changed_.notify_all();
+    if (readersWaiting_ > 0) changed_.notify_all();
     if (!slots_[index].read) {
         waitedFor_ = std::min(index + kFilesWaitedFor, paths_.size()) - 1;
         askerWaits_ = true;
@@ -68,7 +71,7 @@ std::optional<std::string> ReadAheadDisk::Read(std::string_view path) const {
     taken_ = index + 1;
     bytesHeld_ = text ? text->size() : 0;
     bytesAhead_ -= bytesHeld_;
-    if (readerWaits_) changed_.notify_all();
+    if (readersWaiting_ > 0) changed_.notify_all();
     if (failure) std::rethrow_exception(failure);
     return text;
 }
@@ -97,9 +100,9 @@ void ReadAheadDisk::ReadAll() {
             std::unique_lock lock{mutex_};
             if (!ReaderMayGoOn()) {
                 if (askerWaits_) changed_.notify_all();
-                readerWaits_ = true;
+                ++readersWaiting_;
                 changed_.wait(lock, [this] { return ReaderMayGoOn(); });
-                readerWaits_ = false;
+                --readersWaiting_;
             }
             index = std::max(next_, taken_);
             if (stopping_ || index >= paths_.size()) return;

@@ -15,9 +15,9 @@
 namespace vurl {
 
 // A disk for one who reads many files in an order known beforehand, and lets go of each text before
-// asking for the next: a thread of its own reads them ahead, so that the reading and the work on
-// what was read take the time of the slower. Only Read is called from that thread; what it throws
-// is thrown again at the asker.
+// asking for the next: threads of its own read them ahead, so that the reading and the work on
+// what was read take the time of the slower. Only Read is called from those threads, and what it
+// throws is thrown again at the asker.
 class ReadAheadDisk final : public Disk {
 public:
     ReadAheadDisk(const Disk& disk, StringList paths);
@@ -61,10 +61,10 @@ private:
     mutable size_t bytesAhead_ = 0;
     mutable size_t bytesHeld_ = 0;  // by the asker
     mutable size_t waitedFor_ = 0;  // the last file that a waiting asker waits for
-    mutable bool readerWaits_ = false;
+    mutable int readersWaiting_ = 0;
     mutable bool askerWaits_ = false;
     mutable bool stopping_ = false;
-    std::thread reader_;
+    std::vector<std::thread> readers_;
 };
 
 }  // namespace vurl
