@@ -61,10 +61,6 @@ size_t CountLineEnds(std::string_view text) {
 TextSearch::TextSearch(const Disk& disk, SearchPattern pattern, Progress progress)
     : disk_(disk), matcher_(std::move(pattern)), progress_(std::move(progress)) {}
 
-void TextSearch::SearchFile(std::string_view path) {
-    Search(path, "", ReadIfItFits(disk_, path));
-}
-
 void TextSearch::SearchEach(const StringList& paths) {
     const ReadAheadDisk disk{disk_, paths};
     for (const std::string& path : paths) Search(path, "", ReadIfItFits(disk, path));

@@ -21,7 +21,6 @@ public:
 
     TextSearch(const Disk& disk, SearchPattern pattern, Progress progress);
 
-    void SearchFile(std::string_view path);
     // Each path as often as it comes, in order.
     void SearchEach(const StringList& paths);
     // Each path once. With an include path, then also the files that they include, to any depth.
