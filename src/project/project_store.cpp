@@ -79,9 +79,15 @@ void EnterProjectDirectory(ProjectRecord& project) {
 void ExamineFiles(ProjectRecord& project) {
     // Often enough for the window to stay painted.
     constexpr int kFilesBetweenMessages = 32;
-    UpToDateCheck check;
+    const std::vector<ProjectFile*> files = AllFiles(project);
+    StringList sources;
+    for (const ProjectFile* file : files) {
+        const bool isSource = file->kind == BuildFileKind::C || file->kind == BuildFileKind::Assembler;
+        if (isSource && !file->excluded) sources.push_back(file->path);
+    }
+    UpToDateCheck check{std::move(sources)};
     int count = 0;
-    for (ProjectFile* file : AllFiles(project)) {
+    for (ProjectFile* file : files) {
         if (count++ % kFilesBetweenMessages == 0) PumpBuildMessage();
         check.RefreshRead(*file);
     }

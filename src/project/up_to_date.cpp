@@ -15,7 +15,10 @@ constexpr ULONGLONG kStatusIntervalMs = 50;
 
 }  // namespace
 
-UpToDateCheck::UpToDateCheck() : staleness_(CurrentProject(), disk_) {}
+UpToDateCheck::UpToDateCheck() : UpToDateCheck(StringList{}) {}
+
+UpToDateCheck::UpToDateCheck(StringList sources)
+    : sources_(disk_, std::move(sources)), staleness_(CurrentProject(), sources_) {}
 
 UpToDateCheck::~UpToDateCheck() {
     if (shownAt_ != 0) RightStatus("");

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/read_ahead.h"
 #include "base/win/probing_disk.h"
 #include "project/model/staleness.h"
 
@@ -15,6 +16,8 @@ namespace vurl {
 class UpToDateCheck {
 public:
     UpToDateCheck();
+    // For tests that will read these sources, in this order.
+    explicit UpToDateCheck(StringList sources);
     UpToDateCheck(const UpToDateCheck&) = delete;
     UpToDateCheck& operator=(const UpToDateCheck&) = delete;
     ~UpToDateCheck();
@@ -35,6 +38,7 @@ private:
     bool Test(const ProjectFile& file, std::optional<FileTime> time, IncludeSyntax syntax);
 
     ProbingDisk disk_;
+    ReadAheadDisk sources_;
     Staleness staleness_;
     std::uint64_t shownAt_ = 0;  // the tick count when the status bar was last given a name
 };

@@ -8,17 +8,30 @@
 namespace vurl {
 namespace {
 
+// Some file systems have no identities worth the name, so only a link is judged by them. Asking
+// for one costs a handle, so the asking waits for the first link.
 struct Walk {
     const Disk& disk;
     StringList directories;
     std::set<FileIdentity> seen;
+    size_t identified = 0;  // the first directories, whose identities are seen
+    bool followingLinks = false;
+
+    void Identify() {
+        for (; identified < directories.size(); ++identified) {
+            if (const auto identity = disk.Identity(directories[identified])) seen.insert(*identity);
+        }
+    }
 
     void Visit(const std::string& directory, bool behindLink) {
-        // Some file systems have no identities worth the name, so only a link is judged by them.
-        const auto identity = disk.Identity(directory);
-        const bool isNew = identity && seen.insert(*identity).second;
-        if (behindLink && !isNew) return;
-
+        followingLinks = followingLinks || behindLink;
+        if (followingLinks) {
+            Identify();
+            const auto identity = disk.Identity(directory);
+            const bool isNew = identity && seen.insert(*identity).second;
+            if (behindLink && !isNew) return;
+            ++identified;
+        }
         directories.push_back(directory);
         for (const DirectoryEntry& entry : disk.List(directory, "*.*")) {
             if (entry.isDirectory) Visit(JoinPath(directory, entry.name), behindLink || entry.isLink);

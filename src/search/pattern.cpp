@@ -11,6 +11,8 @@ namespace {
 // A pattern's length is measured as a program of operations, each a byte followed by its operands.
 constexpr size_t kLargestProgram = 2048;
 constexpr size_t kEmptyProgram = 6;
+// Groups from the tenth on have no number to mark, so they take no room.
+constexpr int kNumberedGroups = 9;
 
 constexpr std::pair<char, char> kControlEscapes[] = {{'b', '\b'}, {'f', '\f'}, {'n', '\n'},
                                                      {'r', '\r'}, {'t', '\t'}, {'v', '\v'}};
@@ -106,11 +108,22 @@ private:
         pattern_.atoms.back().repeats = true;
     }
 
-    // A group changes nothing about what matches.
-    void MarkGroup(int step) {
-        programSize_ += 2;
+    // A group changes nothing about what matches. Each number is given once, except that an
+    // unnumbered group gives its number back when it closes.
+    void OpenGroup() {
+        programSize_ += ++groupsNumbered_ <= kNumberedGroups ? 2 : 0;
         mayRepeat_ = false;
-        openGroups_ += step;
+        ++openGroups_;
+    }
+
+    void CloseGroup() {
+        if (groupsNumbered_ > kNumberedGroups) {
+            --groupsNumbered_;
+        } else {
+            programSize_ += 2;
+        }
+        mayRepeat_ = false;
+        --openGroups_;
     }
 
     void CompileNext() {
@@ -125,9 +138,9 @@ private:
         } else if (Take("[")) {
             PatternClass(AddAtom(2));
         } else if (Take("\\(")) {
-            MarkGroup(+1);
+            OpenGroup();
         } else if (Take("\\)")) {
-            MarkGroup(-1);
+            CloseGroup();
         } else if (mayRepeat_ && Take("^")) {
             RepeatLastAtom();
         } else if (Take("^")) {
@@ -142,6 +155,7 @@ private:
     SearchPattern pattern_;
     size_t programSize_ = kEmptyProgram;
     int openGroups_ = 0;
+    int groupsNumbered_ = 0;
     bool mayRepeat_ = false;
 };
 

@@ -15,6 +15,9 @@ namespace vurl {
 namespace {
 
 constexpr std::string_view kUsualFilePatterns[] = {"*.h", "*.c", "*.s", "*.ls", "*.la", "*.lkf"};
+constexpr int kLongestProjectSearch = 1022;
+constexpr int kLongestGrepString = 258;
+constexpr int kLongestFilePattern = 257;
 
 // What the three have in common: their frames, and the controls for a string and for a directory.
 class SearchDialog : public Dialog {
@@ -70,6 +73,7 @@ public:
 
 private:
     void OnInit() override {
+        Item(IDC_FINDSRC_STRING).LimitText(kLongestProjectSearch);
         ShowText(IDC_FINDSRC_STRING, request_);
         Item(IDC_FINDSRC_INCLUDES).Check(request_.withIncludes);
     }
@@ -99,6 +103,8 @@ private:
     ListControl Patterns() const { return List(IDC_GREP_PATTERNS); }
 
     void OnInit() override {
+        Item(IDC_GREP_STRING).LimitText(kLongestGrepString);
+        Item(IDC_SEARCH_FILE_PATTERN).LimitText(kLongestFilePattern);
         ShowText(IDC_GREP_STRING, request_);
         ShowDirectory(request_);
         Item(IDC_GREP_ADD).Enable(false);

@@ -55,11 +55,13 @@ void Grep(const GrepRequest& request) {
         const StringList directories =
             DirectoriesToSearch(RealDisk(), request.directory, request.withSubdirectories);
         LeftStatus("File Grep");
+        StringList paths;
         for (const std::string& filePattern : request.filePatterns) {
             for (const std::string& path : FilesMatching(RealDisk(), directories, filePattern)) {
-                search.SearchFile(LowerCase(path));
+                paths.push_back(LowerCase(path));
             }
         }
+        search.SearchEach(paths);
     });
 }
 

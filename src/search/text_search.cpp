@@ -1,11 +1,14 @@
 #include "search/text_search.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <new>
 #include <unordered_set>
 #include <utility>
 
 #include "base/paths.h"
+#include "base/read_ahead.h"
 
 namespace vurl {
 namespace {
@@ -35,13 +38,32 @@ std::optional<std::string> ReadIfItFits(const Disk& disk, std::string_view path)
     }
 }
 
+// Eight characters at a time, since a search counts every line of every file that it reads.
+size_t CountLineEnds(std::string_view text) {
+    using Word = std::uint64_t;
+    constexpr Word kEachByte = 0x0101'0101'0101'0101;
+    constexpr Word kLowBits = kEachByte * 0x7F;
+    size_t count = 0;
+    size_t at = 0;
+    for (; at + sizeof(Word) <= text.size(); at += sizeof(Word)) {
+        Word word;
+        std::memcpy(&word, text.data() + at, sizeof word);
+        word ^= kEachByte * '\n';
+        // The top bit of each byte that is now zero, and of no other.
+        const Word zeros = ~(((word & kLowBits) + kLowBits) | word | kLowBits);
+        count += (zeros >> 7) * kEachByte >> 56;
+    }
+    return count + std::count(text.begin() + at, text.end(), '\n');
+}
+
 }  // namespace
 
 TextSearch::TextSearch(const Disk& disk, SearchPattern pattern, Progress progress)
     : disk_(disk), matcher_(std::move(pattern)), progress_(std::move(progress)) {}
 
-void TextSearch::SearchFile(std::string_view path) {
-    ReadAndSearch(path, "");
+void TextSearch::SearchEach(const StringList& paths) {
+    const ReadAheadDisk disk{disk_, paths};
+    for (const std::string& path : paths) Search(path, "", ReadIfItFits(disk, path));
 }
 
 void TextSearch::SearchFiles(const StringList& paths, const IncludePath& includePath) {
@@ -53,8 +75,10 @@ void TextSearch::SearchFiles(const StringList& paths, const IncludePath& include
     std::ranges::for_each(paths, add);
 
     const size_t given = files.size();
+    const ReadAheadDisk disk{disk_, files};
     for (size_t index = 0; index < files.size(); ++index) {
-        const std::string text = ReadAndSearch(files[index], index < given ? "" : " (Included) ");
+        const std::string text =
+            Search(files[index], index < given ? "" : " (Included) ", ReadIfItFits(disk, files[index]));
         if (!includePath) continue;
         for (const std::string_view line : SplitLines(text)) {
             if (const auto path = IncludedFile(line, disk_, includePath)) add(*path);
@@ -67,10 +91,10 @@ std::string TextSearch::Summary() const {
                       " Files");
 }
 
-std::string TextSearch::ReadAndSearch(std::string_view path, std::string_view remark) {
+std::string TextSearch::Search(std::string_view path, std::string_view remark,
+                               std::optional<std::string> text) {
     ++filesSearched_;
     progress_(path);
-    auto text = ReadIfItFits(disk_, path);
     if (!text) {
         results_.AddHeading(path, CatStrings(remark, " Could not be located or opened"));
         return {};
@@ -85,7 +109,7 @@ void TextSearch::SearchText(std::string_view text, std::string_view path, std::s
     int lineNumber = 0;
     for (size_t found; (found = matcher_.FindCandidate(text)) != text.npos;) {
         const size_t lineStart = text.substr(0, found).rfind('\n') + 1;
-        lineNumber += 1 + static_cast<int>(std::ranges::count(text.substr(0, lineStart), '\n'));
+        lineNumber += 1 + static_cast<int>(CountLineEnds(text.substr(0, lineStart)));
         text.remove_prefix(lineStart);
 
         const bool hasEnd = Contains(text, "\n");

@@ -21,7 +21,8 @@ public:
 
     TextSearch(const Disk& disk, SearchPattern pattern, Progress progress);
 
-    void SearchFile(std::string_view path);
+    // Each path as often as it comes, in order.
+    void SearchEach(const StringList& paths);
     // Each path once. With an include path, then also the files that they include, to any depth.
     void SearchFiles(const StringList& paths, const IncludePath& includePath);
 
@@ -30,7 +31,7 @@ public:
 
 private:
     // Hands back the file's text.
-    std::string ReadAndSearch(std::string_view path, std::string_view remark);
+    std::string Search(std::string_view path, std::string_view remark, std::optional<std::string> text);
     void SearchText(std::string_view text, std::string_view path, std::string_view remark);
 
     const Disk& disk_;

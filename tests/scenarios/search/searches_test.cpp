@@ -47,6 +47,7 @@ TEST(Search, ProjectFilesAndWhatTheyInclude) {
 
     ide.Begin(IDM_SEARCH_PROJECT);
     DialogWindow dialog = ide.Dialog("Search Project Files");
+    EXPECT_EQ(SendMessageA(dialog.Item(IDC_FINDSRC_STRING).Handle(), EM_GETLIMITTEXT, 0, 0), 1022);
     Refused(ide, dialog, IDC_FINDSRC_OK, "Empty String");
     dialog.SetText(IDC_FINDSRC_STRING, "\\(a");
     EXPECT_FALSE(IsShown(dialog.Item(IDC_SEARCH_IGNORE_CASE).Handle()));
@@ -99,6 +100,9 @@ TEST(Search, GrepAndFileFind) {
 
     ide.Begin(IDM_FILE_GREP);
     DialogWindow dialog = ide.Dialog("File Grep");
+    for (const auto& [id, longest] : {std::pair{IDC_GREP_STRING, 258}, {IDC_SEARCH_FILE_PATTERN, 257}}) {
+        EXPECT_EQ(SendMessageA(dialog.Item(id).Handle(), EM_GETLIMITTEXT, 0, 0), longest);
+    }
     Refused(ide, dialog, IDC_SEARCH_OK, "No Directory");
     dialog.SetText(IDC_SEARCH_DIRECTORY, ide.Path("tree"));
     Refused(ide, dialog, IDC_SEARCH_OK, "Empty String");

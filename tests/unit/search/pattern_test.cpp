@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <span>
 
 #include "base/text.h"
 #include "search/matcher.h"
@@ -67,11 +68,30 @@ TEST(Pattern, RefusesUnpairedGroupsAndOverlongPatterns) {
     EXPECT_TRUE(PatternCompile(std::string(5000, 'a')));
 }
 
+// Only the first nine groups have numbers to mark in the program, so the rest take no room.
+TEST(Pattern, GroupsPastTheNinthTakeNoRoom) {
+    const auto groups = [](int count, std::string_view inside) {
+        std::string text;
+        for (int group = 0; group < count; ++group) text += CatStrings("\\(", inside, "\\)");
+        return text;
+    };
+    EXPECT_TRUE(PatternCompile(groups(9, "") + std::string(1003, '*') + groups(100, "")));
+    EXPECT_FALSE(PatternCompile(groups(9, "") + std::string(1004, '*')));
+    EXPECT_TRUE(PatternCompile(groups(500, "a")));
+    EXPECT_FALSE(PatternCompile(groups(12, "") + "\\("));
+    EXPECT_EQ(Matches(groups(12, "a") + "\\(\\(b\\)\\)^", "aaaaaaaaaaaab^ aaaaaaaaaaaabb"),
+              "0:aaaaaaaaaaaab^");
+}
+
+// With a leading run, and with a leading character, which sends the matcher to each column where
+// a match may start until trying them costs too much.
 TEST(Pattern, ManyRunsOverALongLineComeToAnEnd) {
     const std::string line(100'000, 'a');
-    Matcher matcher{PatternCompile("*a*a*a*a*a*a*b").value()};
-    EXPECT_TRUE(matcher.MatchLine(line).empty());
-    EXPECT_EQ(matcher.MatchLine(line + "b").size(), line.size() - 5);
+    for (const std::string_view source : {"*a*a*a*a*a*a*b", "a*a*a*a*a*a*b"}) {
+        Matcher matcher{PatternCompile(source).value()};
+        EXPECT_TRUE(matcher.MatchLine(line).empty()) << source;
+        EXPECT_EQ(matcher.MatchLine(line + "b").size(), line.size() - 5) << source;
+    }
 }
 
 // The definition of a match: each run takes all it can, and gives back one character at a time.
@@ -86,17 +106,25 @@ std::optional<size_t> Backtrack(const SearchPattern& pattern, size_t atom, std::
     return repeats ? Backtrack(pattern, atom + 1, line, at) : std::nullopt;
 }
 
+// Random pieces of syntax, whole or cut off, and random characters.
 TEST(Pattern, AgreesWithBacktracking) {
     std::mt19937 random{1};
-    const auto text = [&](std::string_view alphabet, size_t longest) {
-        std::string result(random() % longest + 1, ' ');
-        for (char& c : result) c = alphabet[random() % alphabet.size()];
+    const auto pick = [&](std::span<const std::string_view> pieces, size_t longest) {
+        std::string result;
+        for (size_t count = random() % longest + 1; count-- > 0;) result += pieces[random() % pieces.size()];
         return result;
     };
-    for (int round = 0; round < 20'000; ++round) {
-        const std::string source = text("aaabbn*?^^$[]!-\\", 7);
-        const std::string line = text("aab-", 12) + (round % 2 ? "\n" : "");
-        const SearchPattern pattern = PatternCompile(source).value();
+    constexpr std::string_view kSyntax[] = {
+        "a",     "a",   "b",    "-",    "^",     "^",     "*",      "?",    "$",      "\\",      "[",   "]",
+        "!",     "n",   "[ab]", "[!a]", "[a-c]", "[!-b]", "[\\-a]", "[b-]", "[\\n-]", "[-",      "\\(", "\\)",
+        "\\141", "\\n", "\\t",  "\\N",  "\\-",   "\\^",   "\\$",    "a^",   "[ab]^",  "\\(a\\)^"};
+    constexpr std::string_view kCharacters[] = {"a", "a", "b", "c", "-", "^", "\t"};
+    for (int round = 0; round < 40'000; ++round) {
+        const std::string source = pick(kSyntax, 6);
+        const std::string line = pick(kCharacters, round % 3 ? 12 : 40) + (round % 2 ? "\n" : "");
+        const auto compiled = PatternCompile(source);
+        if (!compiled) continue;
+        const SearchPattern& pattern = *compiled;
         std::vector<Match> expected;
         for (size_t column = 0; column < (pattern.atLineStart ? 1 : line.size()); ++column) {
             const size_t end = Backtrack(pattern, 0, line, column).value_or(0);

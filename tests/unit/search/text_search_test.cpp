@@ -42,6 +42,18 @@ TEST(TextSearch, ListsEveryMatchUnderItsFile) {
     EXPECT_EQ(results.Row(4).lineNumber, 6);
 }
 
+// As File Grep does with a file that two of its patterns match.
+TEST(TextSearch, SearchesAFileAsOftenAsItIsGiven) {
+    FakeDisk disk;
+    disk.Add("b.c", "x\n");
+    TextSearch search = SearchFor(disk, "x");
+    search.SearchEach({"b.c", "gone.c", "b.c"});
+    EXPECT_EQ(search.Summary(), "3 Files searched 2 matches in 2 Files");
+    EXPECT_THAT(Rows(search.TakeResults()),
+                ElementsAre("File: b.c", "[1] {x}", "File: gone.c Could not be located or opened",
+                            "File: b.c", "[1] {x}"));
+}
+
 TEST(TextSearch, GoesOnAfterAFileThatIsTooLargeForTheMemory) {
     struct : Disk {
         std::optional<std::string> Read(std::string_view path) const override {
@@ -68,7 +80,7 @@ TEST(TextSearch, BothKindsOfLineEndAreOneCharacter) {
     };
     for (const auto& [pattern, rows] : cases) {
         TextSearch search = SearchFor(disk, pattern);
-        search.SearchFile("a.c");
+        search.SearchEach({"a.c"});
         EXPECT_EQ(Rows(search.TakeResults()), rows) << pattern;
     }
 }
@@ -78,7 +90,7 @@ TEST(TextSearch, ALongLineIsOneLineAndIsKeptOnce) {
     const std::string text(40, 'a');
     disk.Add("long.c", CatStrings(std::string(50'000, 'a'), "\n", text.substr(1), "\n", text, "\n"));
     TextSearch search = SearchFor(disk, text);
-    search.SearchFile("long.c");
+    search.SearchEach({"long.c"});
 
     const SearchResults results = search.TakeResults();
     ASSERT_EQ(results.RowCount(), 1 + 49'961 + 1);

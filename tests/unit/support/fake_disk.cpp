@@ -28,12 +28,14 @@ const FakeDisk::File* FakeDisk::Find(std::string_view path) const {
 
 int FakeDisk::TimesRead(std::string_view path) const {
     const File* file = Find(path);
+    const std::lock_guard lock{readsMutex_};
     return file ? file->reads : 0;
 }
 
 std::optional<std::string> FakeDisk::Read(std::string_view path) const {
     const File* file = Find(path);
     if (!file) return std::nullopt;
+    const std::lock_guard lock{readsMutex_};
     ++file->reads;
     return file->bytes;
 }

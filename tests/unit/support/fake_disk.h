@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <mutex>
 #include <string>
 
 #include "base/disk.h"
@@ -30,6 +31,7 @@ private:
     const File* Find(std::string_view path) const;
 
     std::map<std::string, File> files_;
+    mutable std::mutex readsMutex_;  // for the threads of a ReadAheadDisk
 };
 
 }  // namespace vurl
