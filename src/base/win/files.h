@@ -18,7 +18,8 @@ namespace vurl {
 std::optional<std::string> ReadWholeFile(std::string_view path);
 
 // The one way to write a file of the user's: into a temporary file beside it, which is flushed and
-// then takes its place and its attributes. After a failure the old file is as it was.
+// then takes its place and its attributes in one rename, writing through a link to the file itself.
+// After a failure, or a kill at any moment, the name holds the old file or the new one, whole.
 [[nodiscard]] bool SafeWriteFile(std::string_view path, std::string_view bytes);
 // The same with CR LF line ends.
 [[nodiscard]] bool SafeWriteTextFile(std::string_view path, std::string_view text);
