@@ -1,9 +1,18 @@
-// A Make with nothing to do against reading the project once, and a long error file against a short one.
+// A Make with nothing to do against reading the project once, a long error file against a short one,
+// and a build whose tool floods the error file against reading that file.
+
+#include <windows.h>
+
+#include <psapi.h>
 
 #include <chrono>
+#include <cstdio>
 
+#include "base/paths.h"
 #include "base/win/files.h"
+#include "base/win/process.h"
 #include "tests/bench/bench.h"
+#include "tests/scenarios/build/build_support.h"
 #include "tests/scenarios/driver/ide.h"
 
 namespace vurl::test {
@@ -119,9 +128,61 @@ void LoadErrors() {
         [&] { return 10 * TimeToShowErrors(ide, 10'000); });
 }
 
+size_t PeakMemory() {
+    PROCESS_MEMORY_COUNTERS counters{.cb = sizeof counters};
+    GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof counters);
+    return counters.PeakWorkingSetSize;
+}
+
+// A tool writes 100 MiB to its standard error, an error first and last.
+void FloodErrors() {
+    constexpr int kLines = 1 << 20;
+    Ide ide;
+    ide.Start(WriteSmallProject(ide, CatStrings("[N16 C Compiler]\nCmd=trouble spew ", kLines, '\n')));
+    ide.Run(IDM_SHOW_OUTPUT_PANE);
+    const size_t before = PeakMemory();
+    const auto build = [&] {
+        double time = 0;
+        ide.Do([&, window = ide.MainWindow()] {
+            time = Time([&] { SendMessageA(window, WM_COMMAND, IDM_BUILD, 0); });
+        });
+        if (ide.Status(StatusPart::Errors) != " 2 Error(s), 0 Warnings(s) ")
+            Fail("the errors are miscounted");
+        return time;
+    };
+    const auto read = [&] {
+        return Time([&] {
+            if (!ReadWholeFile(ide.Path(kErrorFile))) Fail("the error file is missing");
+        });
+    };
+    // What the tool takes by itself, while the window still answers.
+    const auto tool = [&] {
+        SECURITY_ATTRIBUTES inheritable{.nLength = sizeof inheritable, .bInheritHandle = TRUE};
+        const UniqueHandle errors =
+            OwnFile(CreateFileA(ide.Path("spew.err").c_str(), GENERIC_WRITE, FILE_SHARE_READ, &inheritable,
+                                CREATE_ALWAYS, 0, nullptr));
+        const std::string command = CatStrings(Quoted(ide.InstallPath("trouble.exe")), " spew ", kLines);
+        return Time([&] {
+            const auto process =
+                StartProcess(command, {.handles = StandardHandles{nullptr, nullptr, errors.get()}});
+            if (!process) Fail("cannot start the tool");
+            process->Wait();
+        });
+    };
+    // The second build replaces the lines of the first in the window.
+    build();
+    build();
+    const double peak = static_cast<double>(PeakMemory() - before) / (1 << 20);
+    Compare("flood-errors", build, read, 3);
+    Compare("flood-errors-tool-alone", tool, read, 3);
+    std::printf("%-24s %9.1f MB more at the peak, for a file of %.1f MB\n", "flood-errors", peak,
+                static_cast<double>(*FileSize(ide.Path(kErrorFile))) / (1 << 20));
+}
+
 const BenchCase kNoopMake1000{"noop-make-1000", NoopMake<1000>};
 const BenchCase kNoopMake5000{"noop-make-5000", NoopMake<5000>};
 const BenchCase kLoadErrors{"load-errors", LoadErrors};
+const BenchCase kFloodErrors{"flood-errors", FloodErrors};
 
 }  // namespace
 }  // namespace vurl::test

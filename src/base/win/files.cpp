@@ -152,6 +152,27 @@ std::optional<std::string> ReadWholeFile(std::string_view path) {
     return bytes;
 }
 
+bool ReadFileInPieces(std::string_view path, std::uint64_t offset,
+                      const std::function<void(std::string_view)>& each) {
+    constexpr size_t kPiece = 1 << 20;
+    const UniqueHandle file = OpenExisting(path, GENERIC_READ);
+    LARGE_INTEGER start{.QuadPart = static_cast<LONGLONG>(offset)};
+    if (!file || !SetFilePointerEx(file.get(), start, nullptr, FILE_BEGIN)) return false;
+    std::string piece(kPiece, '\0');
+    for (;;) {
+        DWORD read = 0;
+        if (!ReadFile(file.get(), piece.data(), kPiece, &read, nullptr)) return false;
+        if (read == 0) return true;
+        each(std::string_view{piece}.substr(0, read));
+    }
+}
+
+std::optional<std::uint64_t> FileSize(std::string_view path) {
+    WIN32_FILE_ATTRIBUTE_DATA data;
+    if (!GetFileAttributesExA(std::string{path}.c_str(), GetFileExInfoStandard, &data)) return std::nullopt;
+    return std::uint64_t{data.nFileSizeHigh} << 32 | data.nFileSizeLow;
+}
+
 bool SafeWriteFile(std::string_view path, std::string_view bytes) {
     std::optional<Replaced> replaced;
     if (FileExists(path) && !(replaced = ToReplace(path))) return false;
