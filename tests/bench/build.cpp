@@ -11,6 +11,7 @@
 #include "base/paths.h"
 #include "base/win/files.h"
 #include "base/win/process.h"
+#include "resources/progress.h"
 #include "tests/bench/bench.h"
 #include "tests/scenarios/build/build_support.h"
 #include "tests/scenarios/driver/ide.h"
@@ -179,10 +180,39 @@ void FloodErrors() {
                 static_cast<double>(*FileSize(ide.Path(kErrorFile))) / (1 << 20));
 }
 
+// From a click on Cancel, with the mouse, until the tool has ended and the abort is told; against the
+// same after Cancel's command, which comes through the application's own queue.
+void ClickToAbort() {
+    Ide ide;
+    ide.Start(WriteSmallProject(ide, "[N16 C Compiler]\nCmd=trouble hang\n"));
+    const auto cancel = [&](bool withMouse) {
+        ide.Begin(IDM_BUILD);
+        const DialogWindow progress = ide.Dialog("Build Project");
+        ide.WaitFor("the tool to hang", [&] { return ide.Exists("child.id"); });
+        const UniqueHandle child{OpenProcess(SYNCHRONIZE, FALSE, std::stoul(ide.Read("child.id")))};
+        RemoveFile(ide.Path("child.id"));
+        const double time = Time([&] {
+            if (withMouse) {
+                progress.PressWithMouse(IDC_PROGRESS_CANCEL);
+            } else {
+                progress.Press(IDC_PROGRESS_CANCEL);
+            }
+            WaitForSingleObject(child.get(), INFINITE);
+            while (!IsWindowVisible(FindWindowA("#32770", "Warning"))) Sleep(1);
+        });
+        ide.Answer("BUILD Aborted");
+        ide.Finish();
+        return time;
+    };
+    Compare(
+        "click-to-abort", [&] { return cancel(true); }, [&] { return cancel(false); }, 10);
+}
+
 const BenchCase kNoopMake1000{"noop-make-1000", NoopMake<1000>};
 const BenchCase kNoopMake5000{"noop-make-5000", NoopMake<5000>};
 const BenchCase kLoadErrors{"load-errors", LoadErrors};
 const BenchCase kFloodErrors{"flood-errors", FloodErrors};
+const BenchCase kClickToAbort{"click-to-abort", ClickToAbort};
 
 }  // namespace
 }  // namespace vurl::test
