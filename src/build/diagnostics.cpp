@@ -191,11 +191,11 @@ std::string ErrorSummary(ErrorCounts counts) {
 }
 
 ToolErrors ToolErrorsOf(std::string_view written) {
-    return {CountErrors(written), written.empty() || written.ends_with('\n')};
+    return {CountErrors(written).errors != 0, written.empty() || written.ends_with('\n')};
 }
 
 std::string FailureNote(const ToolErrors& written, std::string_view commandLine, std::uint32_t exitCode) {
-    if (written.counts.errors != 0) return "";
+    if (written.hasError) return "";
     const std::string code =
         exitCode < kFirstExceptionCode ? std::to_string(exitCode) : fmt::format("0x{:X}", exitCode);
     // In the words of a driver whose pass has failed, so that it is counted as that would be.

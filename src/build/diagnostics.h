@@ -73,7 +73,7 @@ std::string ErrorSummary(ErrorCounts counts);
 
 // What a tool has written to the error file, as far as the note on its failure needs to know.
 struct ToolErrors {
-    ErrorCounts counts;
+    bool hasError = false;
     bool endsLine = true;  // it wrote nothing, or a whole last line
 };
 

@@ -25,18 +25,30 @@ ErrorLines LoadErrorFile() {
     return ParseErrorFile(ReadWholeFile(kErrorFile).value_or(""));
 }
 
-// Hands the error file from an offset on to `each` in parts that end at line ends, so that a flood of
-// output is looked through without being held whole.
-void ForEachPartOfErrorFile(std::uint64_t from, const std::function<void(std::string_view)>& each) {
+// Hands the error file from an offset on to `each` in parts that end at line ends, until it returns
+// false, so that a flood of output is looked through without being held whole.
+void ForEachPartOfErrorFile(std::uint64_t from, const std::function<bool(std::string_view)>& each) {
     std::string carried;
+    bool goesOn = true;
     ReadFileInPieces(kErrorFile, from, [&](std::string_view piece) {
         carried += piece;
         const size_t end = carried.rfind('\n');
-        if (end == carried.npos) return;
-        each(std::string_view{carried}.substr(0, end + 1));
+        if (end == carried.npos) return true;
+        goesOn = each(std::string_view{carried}.substr(0, end + 1));
         carried.erase(0, end + 1);
+        return goesOn;
     });
-    if (!carried.empty()) each(carried);
+    if (goesOn && !carried.empty()) each(carried);
+}
+
+ErrorCounts CountErrorFile() {
+    ErrorCounts counts;
+    ForEachPartOfErrorFile(0, [&](std::string_view part) {
+        const ErrorCounts more = CountErrors(part);
+        counts = {counts.errors + more.errors, counts.warnings + more.warnings};
+        return true;
+    });
+    return counts;
 }
 
 void SelectInSource(const SourcePosition& position) {
@@ -159,17 +171,18 @@ bool RegisterErrorClass() {
 
 bool ErrorFileHasErrors() {
     bool found = false;
-    ForEachPartOfErrorFile(0, [&](std::string_view part) { found = found || HasDiagnostics(part); });
+    ForEachPartOfErrorFile(0, [&](std::string_view part) {
+        found = HasDiagnostics(part);
+        return !found;
+    });
     return found;
 }
 
 ToolErrors ErrorsWrittenAfter(std::uint64_t size) {
     ToolErrors written;
     ForEachPartOfErrorFile(size, [&](std::string_view part) {
-        const ToolErrors more = ToolErrorsOf(part);
-        written = {
-            {written.counts.errors + more.counts.errors, written.counts.warnings + more.counts.warnings},
-            more.endsLine};
+        written = ToolErrorsOf(part);
+        return !written.hasError;
     });
     return written;
 }
@@ -198,7 +211,7 @@ void ClearErrors() {
 }
 
 void ShowBuildStopped() {
-    const ErrorCounts counts = ErrorsWrittenAfter(0).counts;
+    const ErrorCounts counts = CountErrorFile();
     ErrorStatus(counts.Any() ? ErrorSummary(counts) : "Stopped");
 }
 

@@ -12,7 +12,8 @@ namespace vurl {
 
 // A warning is enough.
 bool ErrorFileHasErrors();
-// What has been written to the error file after its first bytes.
+// What has been written to the error file after its first bytes; once an error is found the rest is
+// not read.
 ToolErrors ErrorsWrittenAfter(std::uint64_t size);
 
 // Counts the diagnostics and shows them, or offers to, with the first one selected in its source.

@@ -153,7 +153,7 @@ std::optional<std::string> ReadWholeFile(std::string_view path) {
 }
 
 bool ReadFileInPieces(std::string_view path, std::uint64_t offset,
-                      const std::function<void(std::string_view)>& each) {
+                      const std::function<bool(std::string_view)>& each) {
     constexpr size_t kPiece = 1 << 20;
     const UniqueHandle file = OpenExisting(path, GENERIC_READ);
     LARGE_INTEGER start{.QuadPart = static_cast<LONGLONG>(offset)};
@@ -162,8 +162,7 @@ bool ReadFileInPieces(std::string_view path, std::uint64_t offset,
     for (;;) {
         DWORD read = 0;
         if (!ReadFile(file.get(), piece.data(), kPiece, &read, nullptr)) return false;
-        if (read == 0) return true;
-        each(std::string_view{piece}.substr(0, read));
+        if (read == 0 || !each(std::string_view{piece}.substr(0, read))) return true;
     }
 }
 

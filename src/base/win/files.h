@@ -17,10 +17,10 @@ namespace vurl {
 
 // The file's bytes; nothing when it cannot be read to its end.
 std::optional<std::string> ReadWholeFile(std::string_view path);
-// Hands the bytes from an offset on to `each`, a piece at a time, so that a large file is never held
-// whole. False when the file cannot be read.
+// Hands the bytes from an offset on to `each`, a piece at a time, until they end or it returns false,
+// so that a large file is never held whole. False when the file cannot be read.
 bool ReadFileInPieces(std::string_view path, std::uint64_t offset,
-                      const std::function<void(std::string_view)>& each);
+                      const std::function<bool(std::string_view)>& each);
 std::optional<std::uint64_t> FileSize(std::string_view path);
 
 // The one way to write a file of the user's: into a temporary file beside it, which is flushed and
