@@ -4,13 +4,14 @@
 #include <windows.h>
 
 #include <psapi.h>
+#include <tlhelp32.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <thread>
 
-#include "base/paths.h"
 #include "base/win/files.h"
-#include "base/win/process.h"
 #include "resources/progress.h"
 #include "tests/bench/bench.h"
 #include "tests/scenarios/build/build_support.h"
@@ -135,7 +136,20 @@ size_t PeakMemory() {
     return counters.PeakWorkingSetSize;
 }
 
-// A tool writes 100 MiB to its standard error, an error first and last.
+// The running program of that name, or null.
+UniqueHandle FindProcess(std::string_view name) {
+    const UniqueHandle snapshot = OwnFile(CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0));
+    PROCESSENTRY32 entry{.dwSize = sizeof entry};
+    for (bool more = Process32First(snapshot.get(), &entry); more;
+         more = Process32Next(snapshot.get(), &entry)) {
+        if (EqualsIgnoringCase(entry.szExeFile, name))
+            return UniqueHandle{OpenProcess(SYNCHRONIZE, FALSE, entry.th32ProcessID)};
+    }
+    return nullptr;
+}
+
+// A tool writes 100 MiB to its standard error, an error first and last. From the tool's end to the
+// build's, the window does not answer.
 void FloodErrors() {
     constexpr int kLines = 1 << 20;
     Ide ide;
@@ -143,39 +157,39 @@ void FloodErrors() {
     ide.Run(IDM_SHOW_OUTPUT_PANE);
     const size_t before = PeakMemory();
     const auto build = [&] {
-        double time = 0;
+        std::atomic<bool> built = false;
+        Clock::time_point toolEnd;
+        std::thread watch{[&] {
+            for (; !built; Sleep(1)) {
+                if (const UniqueHandle tool = FindProcess("trouble.exe")) {
+                    WaitForSingleObject(tool.get(), INFINITE);
+                    toolEnd = Clock::now();
+                    return;
+                }
+            }
+        }};
+        Clock::time_point buildEnd;
         ide.Do([&, window = ide.MainWindow()] {
-            time = Time([&] { SendMessageA(window, WM_COMMAND, IDM_BUILD, 0); });
+            SendMessageA(window, WM_COMMAND, IDM_BUILD, 0);
+            buildEnd = Clock::now();
         });
+        built = true;
+        watch.join();
         if (ide.Status(StatusPart::Errors) != " 2 Error(s), 0 Warnings(s) ")
             Fail("the errors are miscounted");
-        return time;
+        if (toolEnd == Clock::time_point{}) Fail("the tool was not seen");
+        return std::chrono::duration<double, std::milli>(buildEnd - toolEnd).count();
     };
     const auto read = [&] {
         return Time([&] {
             if (!ReadWholeFile(ide.Path(kErrorFile))) Fail("the error file is missing");
         });
     };
-    // What the tool takes by itself, while the window still answers.
-    const auto tool = [&] {
-        SECURITY_ATTRIBUTES inheritable{.nLength = sizeof inheritable, .bInheritHandle = TRUE};
-        const UniqueHandle errors =
-            OwnFile(CreateFileA(ide.Path("spew.err").c_str(), GENERIC_WRITE, FILE_SHARE_READ, &inheritable,
-                                CREATE_ALWAYS, 0, nullptr));
-        const std::string command = CatStrings(Quoted(ide.InstallPath("trouble.exe")), " spew ", kLines);
-        return Time([&] {
-            const auto process =
-                StartProcess(command, {.handles = StandardHandles{nullptr, nullptr, errors.get()}});
-            if (!process) Fail("cannot start the tool");
-            process->Wait();
-        });
-    };
     // The second build replaces the lines of the first in the window.
     build();
     build();
     const double peak = static_cast<double>(PeakMemory() - before) / (1 << 20);
-    Compare("flood-errors", build, read, 3);
-    Compare("flood-errors-tool-alone", tool, read, 3);
+    Compare("flood-errors", build, read, 5);
     std::printf("%-24s %9.1f MB more at the peak, for a file of %.1f MB\n", "flood-errors", peak,
                 static_cast<double>(*FileSize(ide.Path(kErrorFile))) / (1 << 20));
 }
