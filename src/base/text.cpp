@@ -100,6 +100,8 @@ int EffectiveTabWidth(int setting) {
 }
 
 int DisplayWidth(std::string_view text, int tabWidth) {
+    // Most lines hold no tab, and an error file may hold millions.
+    if (text.find('\t') == text.npos) return static_cast<int>(std::min<size_t>(text.size(), INT_MAX));
     const int width = EffectiveTabWidth(tabWidth);
     long long column = 0;
     for (const char c : text) column += c == '\t' ? width - column % width : 1;

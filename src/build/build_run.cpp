@@ -37,11 +37,11 @@ bool AppendText(const UniqueHandle& file, std::string_view text) {
 
 // Its standard error goes to the error file. A failure always leaves a line there that counts as an error.
 RunResult RunTool(std::string_view commandLine, const std::function<void()>& onBuildStep = {}) {
-    const size_t before = ReadErrorFile().size();
+    const std::uint64_t before = FileSize(kErrorFile).value_or(0);
     const auto [result, exitCode] =
         RunToolWithStderrFile(commandLine, IsOn(Option::ShowSubProcesses), kErrorFile, onBuildStep);
     if (result == RunResult::Failed) {
-        const std::string note = FailureNote(ReadErrorFile().erase(0, before), commandLine, exitCode);
+        const std::string note = FailureNote(ErrorsWrittenAfter(before), commandLine, exitCode);
         if (!AppendText(OpenErrorFile(FILE_APPEND_DATA, OPEN_ALWAYS), note)) VurlMultError(note);
     }
     return result;

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 
 #include "base/text.h"
 #include "build/tools/driver_options.h"
@@ -24,17 +25,73 @@ constexpr std::string_view kDriverMessages[] = {
     " redefined",     " are exclusive",        " execution failed",    "unknown file type ",
 };
 
+static_assert(std::ranges::all_of(kDriverMessages,
+                                  [](std::string_view message) { return message.size() > 8; }));
+
 bool HasKeyword(std::string_view line) {
     return line.starts_with(kErrorKeyword) || line.starts_with(kWarningKeyword);
+}
+
+// Every driver message is longer than this step, so one that stands in a line covers a pair of
+// characters that begins at a multiple of it. That pair is looked up, and only then is the line compared.
+constexpr size_t kStep = 8;
+
+constexpr unsigned PairAt(std::string_view text, size_t at) {
+    return static_cast<unsigned char>(text[at]) << 8 | static_cast<unsigned char>(text[at + 1]);
+}
+
+// For each pair of characters, the messages that hold it within their first step.
+constexpr auto kMessagesByPair = [] {
+    std::array<std::uint16_t, 1 << 16> messages{};
+    for (size_t index = 0; index < std::size(kDriverMessages); ++index) {
+        for (size_t at = 0; at < kStep; ++at)
+            messages[PairAt(kDriverMessages[index], at)] |= static_cast<std::uint16_t>(1 << index);
+    }
+    return messages;
+}();
+
+bool HasMessageAround(std::string_view line, size_t at, std::string_view message) {
+    for (size_t offset = 0; offset < kStep && offset <= at; ++offset) {
+        if (PairAt(message, offset) == PairAt(line, at) && line.substr(at - offset).starts_with(message))
+            return true;
+    }
+    return false;
+}
+
+// Every line of a flood of output is searched, so this looks at one place in eight.
+bool HasDriverMessage(std::string_view line) {
+    for (size_t at = 0; at + 1 < line.size(); at += kStep) {
+        const std::uint16_t candidates = kMessagesByPair[PairAt(line, at)];
+        if (candidates == 0) continue;
+        for (size_t index = 0; index < std::size(kDriverMessages); ++index) {
+            if ((candidates & (1 << index)) && HasMessageAround(line, at, kDriverMessages[index]))
+                return true;
+        }
+    }
+    return false;
 }
 
 LineKind KindOf(std::string_view line) {
     if (line.starts_with(kErrorKeyword)) return LineKind::Error;
     if (line.starts_with(kWarningKeyword)) return LineKind::Warning;
-    const auto isInLine = [line](std::string_view message) { return Contains(line, message); };
-    return line.starts_with(kCannotOpen) || std::ranges::any_of(kDriverMessages, isInLine)
-               ? LineKind::Complaint
-               : LineKind::Plain;
+    return line.starts_with(kCannotOpen) || HasDriverMessage(line) ? LineKind::Complaint : LineKind::Plain;
+}
+
+// Calls `each` with every line of the text, cut into pieces of at most 511 characters.
+template <typename Each>
+void ForEachPiece(std::string_view text, Each each) {
+    while (!text.empty()) {
+        std::string_view line = TakeLine(text);
+        do {
+            const std::string_view piece = line.substr(0, kLongestLine);
+            each(piece);
+            line.remove_prefix(piece.size());
+        } while (!line.empty());
+    }
+}
+
+void Count(LineKind kind, ErrorCounts& counts) {
+    if (kind != LineKind::Plain) ++(kind == LineKind::Warning ? counts.warnings : counts.errors);
 }
 
 std::string_view AfterWord(std::string_view text) {
@@ -94,17 +151,18 @@ bool IsGoal(LineKind kind, ErrorMove move) {
 
 }  // namespace
 
-ErrorLines ParseErrorFile(std::string_view text) {
-    ErrorLines lines;
-    while (!text.empty()) {
-        std::string_view line = TakeLine(text);
-        do {
-            const std::string_view piece = line.substr(0, kLongestLine);
-            lines.push_back({std::string{piece}, KindOf(piece)});
-            line.remove_prefix(piece.size());
-        } while (!line.empty());
-    }
-    return lines;
+ErrorLines::ErrorLines(std::string text) : text_(std::move(text)) {
+    lines_.reserve(std::ranges::count(text_, '\n') + 1);
+    ForEachPiece(text_, [&](std::string_view piece) {
+        lines_.push_back({static_cast<size_t>(piece.data() - text_.data()),
+                          static_cast<std::uint16_t>(piece.size()), KindOf(piece)});
+    });
+}
+
+void ErrorLines::LowerCaseFile(size_t index) {
+    const Line& line = lines_[index];
+    const std::string lowered = WithLowerCaseFile((*this)[index].text);
+    if (lowered.size() == line.length) lowered.copy(&text_[line.start], line.length);
 }
 
 bool HasDiagnostics(std::string_view text) {
@@ -117,10 +175,13 @@ bool HasDiagnostics(std::string_view text) {
 
 ErrorCounts CountErrors(const ErrorLines& lines) {
     ErrorCounts counts;
-    for (const ErrorLine& line : lines) {
-        if (line.kind != LineKind::Plain)
-            ++(line.kind == LineKind::Warning ? counts.warnings : counts.errors);
-    }
+    for (size_t index = 0; index < lines.size(); ++index) Count(lines[index].kind, counts);
+    return counts;
+}
+
+ErrorCounts CountErrors(std::string_view text) {
+    ErrorCounts counts;
+    ForEachPiece(text, [&](std::string_view piece) { Count(KindOf(piece), counts); });
     return counts;
 }
 
@@ -129,12 +190,16 @@ std::string ErrorSummary(ErrorCounts counts) {
                         : "";
 }
 
-std::string FailureNote(std::string_view written, std::string_view commandLine, std::uint32_t exitCode) {
-    if (CountErrors(ParseErrorFile(written)).errors != 0) return "";
+ToolErrors ToolErrorsOf(std::string_view written) {
+    return {CountErrors(written).errors != 0, written.empty() || written.ends_with('\n')};
+}
+
+std::string FailureNote(const ToolErrors& written, std::string_view commandLine, std::uint32_t exitCode) {
+    if (written.hasError) return "";
     const std::string code =
         exitCode < kFirstExceptionCode ? std::to_string(exitCode) : fmt::format("0x{:X}", exitCode);
     // In the words of a driver whose pass has failed, so that it is counted as that would be.
-    return CatStrings(written.empty() || written.ends_with('\n') ? "" : "\n", Trim(ProgramPart(commandLine)),
+    return CatStrings(written.endsLine ? "" : "\n", Trim(ProgramPart(commandLine)),
                       " execution failed (exit code ", code, ")\n");
 }
 

@@ -13,7 +13,7 @@ constexpr std::string_view kErrorFile = ".Vurl_Temp\\VURL.ERR";
 constexpr std::string_view kErrorKeyword = "#error";
 constexpr std::string_view kWarningKeyword = "#warning";
 
-enum class LineKind {
+enum class LineKind : std::uint8_t {
     Plain,
     Error,
     Warning,
@@ -21,14 +21,40 @@ enum class LineKind {
 };
 
 struct ErrorLine {
-    std::string text;
+    std::string_view text;
     LineKind kind = LineKind::Plain;
 };
 
-using ErrorLines = std::vector<ErrorLine>;
+// The lines of an error file. A tool may write a hundred megabytes to it, so the text is kept in one
+// piece and each line is a place in it.
+class ErrorLines {
+public:
+    ErrorLines() = default;
+    // A line of more than 511 characters becomes several.
+    explicit ErrorLines(std::string text);
 
-// A line of more than 511 characters becomes several.
-ErrorLines ParseErrorFile(std::string_view text);
+    size_t size() const { return lines_.size(); }
+    bool empty() const { return lines_.empty(); }
+    ErrorLine operator[](size_t index) const {
+        const Line& line = lines_[index];
+        return {std::string_view{text_}.substr(line.start, line.length), line.kind};
+    }
+    // As WithLowerCaseFile, in place.
+    void LowerCaseFile(size_t index);
+
+private:
+    struct Line {
+        size_t start;
+        std::uint16_t length;
+        LineKind kind;
+    };
+    std::string text_;
+    std::vector<Line> lines_;
+};
+
+inline ErrorLines ParseErrorFile(std::string text) {
+    return ErrorLines{std::move(text)};
+}
 // Whether a line begins with a keyword or with "can't open". The driver's messages do not count here.
 bool HasDiagnostics(std::string_view text);
 
@@ -40,12 +66,22 @@ struct ErrorCounts {
 };
 
 ErrorCounts CountErrors(const ErrorLines& lines);
+// The same without keeping the lines.
+ErrorCounts CountErrors(std::string_view text);
 // Empty when there is nothing to count.
 std::string ErrorSummary(ErrorCounts counts);
 
+// What a tool has written to the error file, as far as the note on its failure needs to know.
+struct ToolErrors {
+    bool hasError = false;
+    bool endsLine = true;  // it wrote nothing, or a whole last line
+};
+
+ToolErrors ToolErrorsOf(std::string_view written);
+
 // What to add to the error file after a tool has failed, given what that tool wrote to it: a line that
 // counts as an error, or nothing when the tool wrote one itself.
-std::string FailureNote(std::string_view written, std::string_view commandLine, std::uint32_t exitCode);
+std::string FailureNote(const ToolErrors& written, std::string_view commandLine, std::uint32_t exitCode);
 
 struct SourcePosition {
     std::string file;  // in lower case

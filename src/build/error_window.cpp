@@ -1,6 +1,8 @@
 #include "build/error_window.h"
 
 #include <algorithm>
+#include <functional>
+#include <utility>
 
 #include "base/win/files.h"
 #include "base/win/window.h"
@@ -20,7 +22,33 @@ namespace {
 constexpr char kErrorClass[] = "ERRWIN";
 
 ErrorLines LoadErrorFile() {
-    return ParseErrorFile(ReadErrorFile());
+    return ParseErrorFile(ReadWholeFile(kErrorFile).value_or(""));
+}
+
+// Hands the error file from an offset on to `each` in parts that end at line ends, until it returns
+// false, so that a flood of output is looked through without being held whole.
+void ForEachPartOfErrorFile(std::uint64_t from, const std::function<bool(std::string_view)>& each) {
+    std::string carried;
+    bool goesOn = true;
+    ReadFileInPieces(kErrorFile, from, [&](std::string_view piece) {
+        carried += piece;
+        const size_t end = carried.rfind('\n');
+        if (end == carried.npos) return true;
+        goesOn = each(std::string_view{carried}.substr(0, end + 1));
+        carried.erase(0, end + 1);
+        return goesOn;
+    });
+    if (goesOn && !carried.empty()) each(carried);
+}
+
+ErrorCounts CountErrorFile() {
+    ErrorCounts counts;
+    ForEachPartOfErrorFile(0, [&](std::string_view part) {
+        const ErrorCounts more = CountErrors(part);
+        counts = {counts.errors + more.errors, counts.warnings + more.warnings};
+        return true;
+    });
+    return counts;
 }
 
 void SelectInSource(const SourcePosition& position) {
@@ -63,14 +91,19 @@ public:
 
     // Goes to the source of the first line that counts.
     void Show(ErrorLines lines) {
-        lines_ = std::move(lines);
+        // Not an assignment, which keeps the room of a long text for a short one.
+        std::exchange(lines_, std::move(lines));
         current_.reset();
         int widest = 0;
-        for (const ErrorLine& line : lines_) widest = std::max(widest, DisplayWidth(line.text, TabWidth()));
+        for (size_t row = 0; row < lines_.size(); ++row)
+            widest = std::max(widest, DisplayWidth(lines_[row].text, TabWidth()));
         SetExtent(static_cast<int>(lines_.size()), widest);
 
-        const auto first = std::ranges::find_if(lines_, IsFlagged);
-        if (first != lines_.end()) GotoErrorSource(first - lines_.begin());
+        for (size_t row = 0; row < lines_.size(); ++row) {
+            if (!IsFlagged(lines_[row])) continue;
+            GotoErrorSource(row);
+            break;
+        }
     }
 
     void Move(ErrorMove move) {
@@ -103,11 +136,10 @@ private:
 
     void GotoErrorSource(size_t row) {
         current_ = row;
-        std::string& text = lines_[row].text;
-        text = WithLowerCaseFile(text);
+        lines_.LowerCaseFile(row);
         ScrollIntoView(static_cast<int>(row));
         Repaint(Handle());
-        if (const auto position = ParseDiagnostic(text)) SelectInSource(*position);
+        if (const auto position = ParseDiagnostic(lines_[row].text)) SelectInSource(*position);
     }
 
     ErrorLines lines_;
@@ -140,19 +172,30 @@ bool RegisterErrorClass() {
     return RowPane::RegisterPaneClass(kErrorClass, AppIcon(Icon::ErrorFile));
 }
 
-std::string ReadErrorFile() {
-    return ReadWholeFile(kErrorFile).value_or("");
+bool ErrorFileHasErrors() {
+    bool found = false;
+    ForEachPartOfErrorFile(0, [&](std::string_view part) {
+        found = HasDiagnostics(part);
+        return !found;
+    });
+    return found;
 }
 
-bool ErrorFileHasErrors() {
-    return HasDiagnostics(ReadErrorFile());
+ToolErrors ErrorsWrittenAfter(std::uint64_t size) {
+    ToolErrors written;
+    ForEachPartOfErrorFile(size, [&](std::string_view part) {
+        written = ToolErrorsOf(part);
+        return !written.hasError;
+    });
+    return written;
 }
 
 void ReportBuildErrors() {
+    // The lines shown before go first, since the file may be large.
+    ClearErrors();
     ErrorLines lines = LoadErrorFile();
     const ErrorCounts counts = CountErrors(lines);
     const std::string summary = ErrorSummary(counts);
-    ClearErrors();
 
     if (IsOn(Option::AutoErrorsToggle)) {
         if (counts.Any()) OpenErrorsTab(std::move(lines));
@@ -172,7 +215,7 @@ void ClearErrors() {
 }
 
 void ShowBuildStopped() {
-    ErrorStatus(ErrorSummary(CountErrors(LoadErrorFile())));
+    ErrorStatus(ErrorSummary(CountErrorFile()));
 }
 
 void ShowErrorPane() {

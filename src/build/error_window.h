@@ -1,6 +1,7 @@
 // The error file as the user sees it: the Errors tab, and the summary in the status bar.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "build/diagnostics.h"
@@ -9,10 +10,11 @@ namespace vurl {
 
 [[nodiscard]] bool RegisterErrorClass();
 
-// Empty when there is none.
-std::string ReadErrorFile();
 // A warning is enough.
 bool ErrorFileHasErrors();
+// What has been written to the error file after its first bytes; once an error is found the rest is
+// not read.
+ToolErrors ErrorsWrittenAfter(std::uint64_t size);
 
 // Counts the diagnostics and shows them, or offers to, with the first one selected in its source.
 void ReportBuildErrors();

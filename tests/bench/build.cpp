@@ -1,9 +1,20 @@
-// A Make with nothing to do against reading the project once, and a long error file against a short one.
+// A Make with nothing to do against reading the project once, a long error file against a short one,
+// and a build whose tool floods the error file against reading that file.
 
+#include <windows.h>
+
+#include <psapi.h>
+#include <tlhelp32.h>
+
+#include <atomic>
 #include <chrono>
+#include <cstdio>
+#include <thread>
 
 #include "base/win/files.h"
+#include "resources/progress.h"
 #include "tests/bench/bench.h"
+#include "tests/scenarios/build/build_support.h"
 #include "tests/scenarios/driver/ide.h"
 
 namespace vurl::test {
@@ -119,9 +130,103 @@ void LoadErrors() {
         [&] { return 10 * TimeToShowErrors(ide, 10'000); });
 }
 
+size_t PeakMemory() {
+    PROCESS_MEMORY_COUNTERS counters{.cb = sizeof counters};
+    GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof counters);
+    return counters.PeakWorkingSetSize;
+}
+
+// The running program of that name, or null.
+UniqueHandle FindProcess(std::string_view name) {
+    const UniqueHandle snapshot = OwnFile(CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0));
+    PROCESSENTRY32 entry{.dwSize = sizeof entry};
+    for (bool more = Process32First(snapshot.get(), &entry); more;
+         more = Process32Next(snapshot.get(), &entry)) {
+        if (EqualsIgnoringCase(entry.szExeFile, name))
+            return UniqueHandle{OpenProcess(SYNCHRONIZE, FALSE, entry.th32ProcessID)};
+    }
+    return nullptr;
+}
+
+// A tool writes 100 MiB to its standard error, an error first and last. From the tool's end to the
+// build's, the window does not answer.
+void FloodErrors() {
+    constexpr int kLines = 1 << 20;
+    Ide ide;
+    ide.Start(WriteSmallProject(ide, CatStrings("[N16 C Compiler]\nCmd=trouble spew ", kLines, '\n')));
+    ide.Run(IDM_SHOW_OUTPUT_PANE);
+    const size_t before = PeakMemory();
+    const auto build = [&] {
+        std::atomic<bool> built = false;
+        Clock::time_point toolEnd;
+        std::thread watch{[&] {
+            for (; !built; Sleep(1)) {
+                if (const UniqueHandle tool = FindProcess("trouble.exe")) {
+                    WaitForSingleObject(tool.get(), INFINITE);
+                    toolEnd = Clock::now();
+                    return;
+                }
+            }
+        }};
+        Clock::time_point buildEnd;
+        ide.Do([&, window = ide.MainWindow()] {
+            SendMessageA(window, WM_COMMAND, IDM_BUILD, 0);
+            buildEnd = Clock::now();
+        });
+        built = true;
+        watch.join();
+        if (ide.Status(StatusPart::Errors) != " 2 Error(s), 0 Warnings(s) ")
+            Fail("the errors are miscounted");
+        if (toolEnd == Clock::time_point{}) Fail("the tool was not seen");
+        return std::chrono::duration<double, std::milli>(buildEnd - toolEnd).count();
+    };
+    const auto read = [&] {
+        return Time([&] {
+            if (!ReadWholeFile(ide.Path(kErrorFile))) Fail("the error file is missing");
+        });
+    };
+    // The second build replaces the lines of the first in the window.
+    build();
+    build();
+    const double peak = static_cast<double>(PeakMemory() - before) / (1 << 20);
+    Compare("flood-errors", build, read, 5);
+    std::printf("%-24s %9.1f MB more at the peak, for a file of %.1f MB\n", "flood-errors", peak,
+                static_cast<double>(*FileSize(ide.Path(kErrorFile))) / (1 << 20));
+}
+
+// From a click on Cancel, with the mouse, until the tool has ended and the abort is told; against the
+// same after Cancel's command, which comes through the application's own queue.
+void ClickToAbort() {
+    Ide ide;
+    ide.Start(WriteSmallProject(ide, "[N16 C Compiler]\nCmd=trouble hang\n"));
+    const auto cancel = [&](bool withMouse) {
+        ide.Begin(IDM_BUILD);
+        const DialogWindow progress = ide.Dialog("Build Project");
+        ide.WaitFor("the tool to hang", [&] { return ide.Exists("child.id"); });
+        const UniqueHandle child{OpenProcess(SYNCHRONIZE, FALSE, std::stoul(ide.Read("child.id")))};
+        RemoveFile(ide.Path("child.id"));
+        const double time = Time([&] {
+            if (withMouse) {
+                progress.PressWithMouse(IDC_PROGRESS_CANCEL);
+            } else {
+                progress.Press(IDC_PROGRESS_CANCEL);
+            }
+            WaitForSingleObject(child.get(), INFINITE);
+            while (!IsWindowVisible(FindWindowA("#32770", "Warning"))) Sleep(1);
+        });
+        ide.Answer("BUILD Aborted");
+        ide.Finish();
+        return time;
+    };
+    Compare(
+        "click-to-abort", [&] { return cancel(true); }, [&] { return cancel(false); }, 10);
+}
+
 const BenchCase kNoopMake1000{"noop-make-1000", NoopMake<1000>};
 const BenchCase kNoopMake5000{"noop-make-5000", NoopMake<5000>};
 const BenchCase kLoadErrors{"load-errors", LoadErrors};
+const BenchCase kFloodErrors{"flood-errors", FloodErrors};
+const BenchCase kClickToAbort{"click-to-abort", ClickToAbort};
 
 }  // namespace
 }  // namespace vurl::test

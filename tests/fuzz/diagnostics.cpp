@@ -13,11 +13,14 @@ void Fuzz(std::string_view input) {
     ParseCompilerVersion(input);
     HasDiagnostics(input);
 
-    const ErrorLines lines = ParseErrorFile(input);
-    ErrorSummary(CountErrors(lines));
-    for (const ErrorLine& line : lines) {
-        ParseDiagnostic(line.text);
-        Require(EqualsIgnoringCase(WithLowerCaseFile(line.text), line.text), "a line is never cut");
+    ErrorLines lines = ParseErrorFile(std::string{input});
+    Require(ErrorSummary(CountErrors(lines)) == ErrorSummary(CountErrors(input)), "both counts agree");
+    for (size_t index = 0; index < lines.size(); ++index) {
+        const std::string text{lines[index].text};
+        ParseDiagnostic(text);
+        Require(EqualsIgnoringCase(WithLowerCaseFile(text), text), "a line is never cut");
+        lines.LowerCaseFile(index);
+        Require(lines[index].text == WithLowerCaseFile(text), "a name is lowered in place");
     }
     if (lines.empty()) return;
     using enum ErrorMove;

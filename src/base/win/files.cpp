@@ -39,11 +39,12 @@ UniqueHandle OpenExisting(std::string_view path, DWORD access) {
         CreateFileA(std::string{path}.c_str(), access, kShareAll, nullptr, OPEN_EXISTING, 0, nullptr));
 }
 
-// Writing through a symbolic link must change the file, not replace the link.
-std::string FollowLink(std::string_view path) {
-    const UniqueHandle file = OpenExisting(path, 0);
-    const std::string target = QueryPath(
-        [&](char* buffer, DWORD size) { return GetFinalPathNameByHandleA(file.get(), buffer, size, 0); });
+// The file itself, also when the path is a link to it. Under Wine a link of the host's looks like a
+// plain file, so only the system's final name tells.
+std::string FinalPath(HANDLE file, std::string_view path) {
+    std::string target =
+        QueryPath([&](char* buffer, DWORD size) { return GetFinalPathNameByHandleA(file, buffer, size, 0); });
+    if (target.starts_with(R"(\\?\)") && target.size() > 5 && target[5] == ':') target.erase(0, 4);
     return target.empty() ? std::string{path} : target;
 }
 
@@ -57,32 +58,60 @@ bool WriteAndFlush(HANDLE file, std::string_view bytes) {
     return FlushFileBuffers(file);
 }
 
-// The path of a new file in the directory that holds the bytes.
-std::optional<std::string> WriteTemporary(std::string_view directory, std::string_view bytes) {
-    for (int attempt = 0;; ++attempt) {
-        std::string path = JoinPath(directory, CatStrings("~vurl", attempt, ".tmp"));
-        UniqueHandle file =
-            OwnFile(CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, 0, nullptr));
-        if (!file && FileExists(path)) continue;
-        if (!file) return std::nullopt;
-        if (WriteAndFlush(file.get(), bytes)) return path;
-        file.reset();
-        RemoveFile(path);
+// What a new version takes over from the file that it replaces: the creation time and the attributes.
+struct Replaced {
+    std::string path;
+    FILE_BASIC_INFO kept;
+};
+
+// Nothing when the file may not be replaced: replacing must not get round its being read-only,
+// protected or in use.
+std::optional<Replaced> ToReplace(std::string_view path) {
+    constexpr DWORD kKeptAttributes = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE |
+                                      FILE_ATTRIBUTE_NOT_CONTENT_INDEXED | FILE_ATTRIBUTE_OFFLINE;
+    const UniqueHandle file = OpenExisting(path, GENERIC_WRITE | DELETE);
+    BY_HANDLE_FILE_INFORMATION info;
+    if (!file || !GetFileInformationByHandle(file.get(), &info) ||
+        (info.dwFileAttributes & FILE_ATTRIBUTE_READONLY))
         return std::nullopt;
-    }
+    FILE_BASIC_INFO kept{.FileAttributes =
+                             (info.dwFileAttributes & kKeptAttributes) | FILE_ATTRIBUTE_ARCHIVE};
+    kept.CreationTime.LowPart = info.ftCreationTime.dwLowDateTime;
+    kept.CreationTime.HighPart = static_cast<LONG>(info.ftCreationTime.dwHighDateTime);
+    return Replaced{FinalPath(file.get(), path), kept};
 }
 
-bool PutInPlace(const std::string& temporary, const std::string& path, bool replace) {
-    if (replace && ReplaceFileA(path.c_str(), temporary.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS,
-                                nullptr, nullptr)) {
-        return true;
+// A save that was cut short may have left a temporary file, and it may hold the only copy of the
+// user's text. One is taken over only when reading it shows nothing that the file or the new bytes
+// lack: it is empty, or a beginning of either. Any other is kept, and the next name is tried, so that
+// kills in the middle of saves leave one file at most, and nothing is deleted unread.
+bool HoldsNothingLost(const std::string& leftover, const std::string& target, std::string_view bytes) {
+    const auto content = ReadWholeFile(leftover);
+    if (!content) return false;
+    if (bytes.starts_with(*content)) return true;
+    const auto current = ReadWholeFile(target);
+    return current && current->starts_with(*content);
+}
+
+struct Temporary {
+    std::string path;
+    UniqueHandle file;
+};
+
+std::optional<Temporary> CreateTemporary(const std::string& target, std::string_view bytes) {
+    constexpr int kNames = 16;
+    const std::string_view directory = DirectoryPart(target);
+    const std::string_view name = FileNamePart(target);
+    for (int number = 0; number < kNames; ++number) {
+        std::string path = JoinPath(directory, number == 0 ? CatStrings('~', name, ".tmp")
+                                                           : CatStrings('~', name, '.', number, ".tmp"));
+        if (FileExists(path) && !(HoldsNothingLost(path, target, bytes) && RemoveFile(path))) continue;
+        UniqueHandle file =
+            OwnFile(CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, 0, nullptr));
+        if (!file) return std::nullopt;
+        return Temporary{std::move(path), std::move(file)};
     }
-    // ReplaceFile is not offered by every file system, and it can fail after removing the old file.
-    if (MoveFileExA(temporary.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
-        return true;
-    const bool onlyCopyLeft = replace && !FileExists(path);
-    if (!onlyCopyLeft) RemoveFile(temporary);
-    return false;
+    return std::nullopt;
 }
 
 std::optional<FileIdentity> IdentityOf(std::string_view path) {
@@ -193,20 +222,45 @@ std::optional<std::string> ReadWholeFile(std::string_view path) {
     return bytes;
 }
 
-bool SafeWriteFile(std::string_view path, std::string_view bytes) {
-    const DWORD attributes = Attributes(path);
-    const bool replace = attributes != INVALID_FILE_ATTRIBUTES;
-    // Replacing a file must not get round its being read-only, protected or in use.
-    if (replace && ((attributes & FILE_ATTRIBUTE_READONLY) || !OpenExisting(path, GENERIC_WRITE | DELETE))) {
-        return false;
+bool ReadFileInPieces(std::string_view path, std::uint64_t offset,
+                      const std::function<bool(std::string_view)>& each) {
+    constexpr size_t kPiece = 1 << 20;
+    const UniqueHandle file = OpenExisting(path, GENERIC_READ);
+    LARGE_INTEGER start{.QuadPart = static_cast<LONGLONG>(offset)};
+    if (!file || !SetFilePointerEx(file.get(), start, nullptr, FILE_BEGIN)) return false;
+    std::string piece(kPiece, '\0');
+    for (;;) {
+        DWORD read = 0;
+        if (!ReadFile(file.get(), piece.data(), kPiece, &read, nullptr)) return false;
+        if (read == 0 || !each(std::string_view{piece}.substr(0, read))) return true;
     }
+}
 
-    const bool isLink = replace && (attributes & FILE_ATTRIBUTE_REPARSE_POINT);
-    const std::string target = isLink ? FollowLink(path) : std::string{path};
-    const auto temporary = WriteTemporary(DirectoryPart(target), bytes);
-    if (!temporary || !PutInPlace(*temporary, target, replace)) return false;
-    if (replace && !isLink) SetFileAttributesA(target.c_str(), attributes | FILE_ATTRIBUTE_ARCHIVE);
-    return true;
+std::optional<std::uint64_t> FileSize(std::string_view path) {
+    WIN32_FILE_ATTRIBUTE_DATA data;
+    if (!GetFileAttributesExA(std::string{path}.c_str(), GetFileExInfoStandard, &data)) return std::nullopt;
+    return std::uint64_t{data.nFileSizeHigh} << 32 | data.nFileSizeLow;
+}
+
+bool SafeWriteFile(std::string_view path, std::string_view bytes) {
+    std::optional<Replaced> replaced;
+    if (FileExists(path) && !(replaced = ToReplace(path))) return false;
+    const std::string target = replaced ? replaced->path : std::string{path};
+
+    auto temporary = CreateTemporary(target, bytes);
+    if (!temporary) return false;
+    bool written = WriteAndFlush(temporary->file.get(), bytes);
+    if (written && replaced) {
+        written = SetFileInformationByHandle(temporary->file.get(), FileBasicInfo, &replaced->kept,
+                                             sizeof replaced->kept);
+    }
+    temporary->file.reset();
+    // One rename, so that a kill at any moment leaves the old file or the new one at the name.
+    const DWORD replace = replaced ? MOVEFILE_REPLACE_EXISTING : 0;
+    if (written && MoveFileExA(temporary->path.c_str(), target.c_str(), replace | MOVEFILE_WRITE_THROUGH))
+        return true;
+    RemoveFile(temporary->path);
+    return false;
 }
 
 bool SafeWriteTextFile(std::string_view path, std::string_view text) {

@@ -3,6 +3,7 @@
 
 #include <windows.h>
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -16,9 +17,15 @@ namespace vurl {
 
 // The file's bytes; nothing when it cannot be read to its end.
 std::optional<std::string> ReadWholeFile(std::string_view path);
+// Hands the bytes from an offset on to `each`, a piece at a time, until they end or it returns false,
+// so that a large file is never held whole. False when the file cannot be read.
+bool ReadFileInPieces(std::string_view path, std::uint64_t offset,
+                      const std::function<bool(std::string_view)>& each);
+std::optional<std::uint64_t> FileSize(std::string_view path);
 
 // The one way to write a file of the user's: into a temporary file beside it, which is flushed and
-// then takes its place and its attributes. After a failure the old file is as it was.
+// then takes its place and its attributes in one rename, writing through a link to the file itself.
+// After a failure, or a kill at any moment, the name holds the old file or the new one, whole.
 [[nodiscard]] bool SafeWriteFile(std::string_view path, std::string_view bytes);
 // The same with CR LF line ends.
 [[nodiscard]] bool SafeWriteTextFile(std::string_view path, std::string_view text);

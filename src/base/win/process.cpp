@@ -11,8 +11,8 @@ namespace {
 
 constexpr DWORD kPipeSize = 64 << 10;
 
-bool WaitForAnyOrMessage(std::span<const HANDLE> handles) {
-    return MsgWaitForMultipleObjectsEx(static_cast<DWORD>(handles.size()), handles.data(), INFINITE,
+bool WaitForAnyOrMessage(std::span<const HANDLE> handles, DWORD milliseconds = INFINITE) {
+    return MsgWaitForMultipleObjectsEx(static_cast<DWORD>(handles.size()), handles.data(), milliseconds,
                                        QS_ALLINPUT, MWMO_INPUTAVAILABLE) != WAIT_FAILED;
 }
 
@@ -81,8 +81,8 @@ DWORD Process::Wait() const {
     return code;
 }
 
-bool Process::WaitOrMessage() const {
-    return WaitForAnyOrMessage(std::array{Handle()});
+bool Process::WaitOrMessage(DWORD milliseconds) const {
+    return WaitForAnyOrMessage(std::array{Handle()}, milliseconds);
 }
 
 void Process::Terminate() const {

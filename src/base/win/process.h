@@ -35,8 +35,9 @@ public:
     bool IsRunning() const;
     // Waits for its end, handling no messages, and gives its exit code.
     DWORD Wait() const;
-    // Sleeps until it ends or there is a message to take. False when the system cannot wait.
-    [[nodiscard]] bool WaitOrMessage() const;
+    // Sleeps until it ends, there is a message to take, or the time has passed. False when the system
+    // cannot wait.
+    [[nodiscard]] bool WaitOrMessage(DWORD milliseconds) const;
     // Ends it with exit code 0, and with it whatever it has started.
     void Terminate() const;
 

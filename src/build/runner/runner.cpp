@@ -52,9 +52,11 @@ void TakeMessage(const std::function<void()>& onBuildStep) {
 }
 
 ToolEnd WaitProcessPumping(const Process& tool, const std::function<void()>& onBuildStep) {
+    // A click that the system fails to wake us for is still seen within this time.
+    constexpr DWORD kLongestSleep = 100;
     bool canWait = true;
     while (canWait && !StopFlag() && tool.IsRunning()) {
-        canWait = tool.WaitOrMessage();
+        canWait = tool.WaitOrMessage(kLongestSleep);
         TakeMessage(onBuildStep);
     }
     if (StopFlag()) tool.Terminate();

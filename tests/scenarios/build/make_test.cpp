@@ -157,6 +157,25 @@ TEST(Make, CancelEndsASilentDriverAndKeepsWhatWasCompiled) {
     EXPECT_EQ(ide.Status(StatusPart::Errors), "");
 }
 
+TEST(Make, AClickOnCancelEndsASilentToolAtOnce) {
+    Ide ide;
+    ide.Start(WriteSmallProject(ide, "[N16 C Compiler]\nCmd=trouble hang\n"));
+    ide.Begin(IDM_BUILD);
+    const DialogWindow progress = ide.Dialog("Build Project");
+    ide.WaitFor("the tool to hang", [&] { return ide.Exists("child.id"); });
+    const UniqueHandle child{OpenProcess(SYNCHRONIZE, FALSE, std::stoul(ide.Read("child.id")))};
+    ASSERT_TRUE(child);
+
+    const ULONGLONG clicked = GetTickCount64();
+    progress.PressWithMouse(IDC_PROGRESS_CANCEL);
+    EXPECT_EQ(WaitForSingleObject(child.get(), 10'000), WAIT_OBJECT_0);
+    ide.Answer("BUILD Aborted");
+    // Far above what it takes, so that a loaded machine passes, and far below a wake that is missed.
+    EXPECT_LT(GetTickCount64() - clicked, 1000u);
+    ide.Finish();
+    EXPECT_EQ(ide.Status(StatusPart::Errors), "Stopped");
+}
+
 TEST(Make, ACancelledCompileFileLeavesTheFileMarked) {
     Ide ide;
     const std::string project = WriteSmallProject(ide, "[N16 C Compiler]\nCmd=trouble hang\n");

@@ -4,7 +4,9 @@
 //   trouble crash       ends with an access violation's exit code, without a word
 //   trouble flood N     writes N numbered lines to standard output, and "end" to standard error
 //   trouble complain N  writes N errors about main.c to standard error, and fails
-//   trouble drive ...   a compiler driver that makes objects, and hangs in the midst of that of "third.c"
+//   trouble spew N      writes N lines of 100 characters to standard error, an error first and last, and
+//   fails trouble drive ...   a compiler driver that makes objects, and hangs in the midst of that of
+//   "third.c"
 
 #include <windows.h>
 
@@ -13,6 +15,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace {
 
@@ -49,6 +52,25 @@ int Complain(int errors) {
     return EXIT_FAILURE;
 }
 
+int Spew(int lines) {
+    constexpr size_t kLine = 100;
+    const auto line = [](std::string text) { return text.append(kLine - 2 - text.size(), '.') + "\r\n"; };
+    const HANDLE errors = GetStdHandle(STD_ERROR_HANDLE);
+    const auto write = [&](const std::string& text) {
+        DWORD written;
+        WriteFile(errors, text.data(), static_cast<DWORD>(text.size()), &written, nullptr);
+    };
+    write(line("#error trouble main.c:1 first"));
+    std::string block;
+    for (int number = 1; number < lines - 1; ++number) {
+        block += line("  at step " + std::to_string(number) + " the value is still out of its range");
+        if (block.size() >= (1 << 20)) write(std::exchange(block, {}));
+    }
+    write(block);
+    write(line("#error trouble main.c:1 last"));
+    return EXIT_FAILURE;
+}
+
 void Drive(std::span<char*> arguments) {
     HWND window = nullptr;
     UINT message = 0;
@@ -71,5 +93,6 @@ int main(int argc, char** argv) {
     if (mode == "crash") ExitProcess(EXCEPTION_ACCESS_VIOLATION);
     if (mode == "flood") Flood(std::atoi(argv[2]));
     if (mode == "complain") return Complain(std::atoi(argv[2]));
+    if (mode == "spew") return Spew(std::atoi(argv[2]));
     if (mode == "drive") Drive({argv, argv + argc});
 }

@@ -87,6 +87,16 @@ void DialogWindow::Press(int id) const {
     ide_->BeginDoing([dialog = window_, id, button] { SendPointer(dialog, WM_COMMAND, id, button); });
 }
 
+void DialogWindow::PressWithMouse(int id) const {
+    RECT rect;
+    GetWindowRect(Usable(id), &rect);
+    SetCursorPos((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
+    INPUT click[] = {{.type = INPUT_MOUSE, .mi = {.dwFlags = MOUSEEVENTF_LEFTDOWN}},
+                     {.type = INPUT_MOUSE, .mi = {.dwFlags = MOUSEEVENTF_LEFTUP}}};
+    if (SendInput(std::size(click), click, sizeof click[0]) != std::size(click))
+        Fail("the click was refused");
+}
+
 void DialogWindow::Close(int id) const {
     Press(id);
     WaitUntilGone();

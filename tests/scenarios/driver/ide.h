@@ -60,6 +60,8 @@ public:
 
     // Returns at once, for a button that opens something.
     void Press(int id) const;
+    // The same with the mouse, as a user would: the click arrives as input, and nothing is sent.
+    void PressWithMouse(int id) const;
     // Presses a button and waits until the dialog is gone.
     void Close(int id) const;
     void WaitUntilGone() const;

@@ -2,8 +2,11 @@
 
 #include <gmock/gmock.h>
 
+#include <random>
+
 #include "base/paths.h"
 #include "base/win/files.h"
+#include "base/win/process.h"
 #include "tests/scenarios/build/build_support.h"
 #include "tests/scenarios/driver/editor.h"
 #include "tests/scenarios/driver/tree.h"
@@ -95,6 +98,59 @@ TEST(Faults, AToolThatFloodsIsShownInFull) {
 
     ide.Run(IDM_EXTERNAL_COMMAND);
     EXPECT_TRUE(ide.Read(".Vurl_Temp\\VURL.OUT").ends_with("199999\r\nend"));
+}
+
+// A program that saves a large file over and over is killed at random moments: the name always holds
+// one version whole, and what a save left behind never piles up.
+TEST(Faults, AKilledSaveLeavesTheOldFileOrTheNew) {
+    constexpr int kRounds = 100;
+    const Ide ide;
+    std::string before;
+    for (int line = 0; before.size() < (11 << 20); ++line)
+        before += CatStrings("    sensor_table[", line, "] = read_sensor(", line % 97, ");\r\n");
+    std::string after = before;
+    for (char& byte : after) byte ^= 1;
+    const std::string path = ide.Path("sensors.c");
+    ide.Write(path, before);
+
+    const std::string event = CatStrings("saved.", GetCurrentProcessId());
+    const UniqueHandle saved{CreateEventA(nullptr, FALSE, FALSE, event.c_str())};
+    std::mt19937 random{std::random_device{}()};
+    std::uniform_int_distribution<DWORD> delay{0, 60};
+    const std::string command =
+        CatStrings(Quoted(ModuleDirectory(nullptr) + "tools\\saver.exe"), ' ', Quoted(path), ' ', event);
+    for (int round = 0; round < kRounds; ++round) {
+        const auto saver = StartProcess(command);
+        ASSERT_TRUE(saver);
+        // Each round kills it after its first save, so that the kill falls anywhere in a later one.
+        const HANDLE ends[] = {saved.get(), saver->Handle()};
+        ASSERT_EQ(WaitForMultipleObjects(2, ends, FALSE, 60'000), WAIT_OBJECT_0) << "round " << round;
+        Sleep(delay(random));
+        TerminateProcess(saver->Handle(), 1);
+        saver->Wait();
+
+        const auto bytes = ReadWholeFile(path);
+        ASSERT_TRUE(bytes) << "the file is missing after round " << round;
+        ASSERT_TRUE(*bytes == before || *bytes == after) << "the file is torn after round " << round;
+        const auto files = ListDirectory(ide.Path(""));
+        ASSERT_LE(files.size(), 2u) << "leftovers pile up after round " << round;
+    }
+}
+
+TEST(Faults, ASaveKeepsWhatAnEarlierOneLeftUnlessItHoldsNothingNew) {
+    const Ide ide;
+    const std::string path = ide.Path("main.c");
+    ide.Write(path, "int old;");
+    ide.Write("~main.c.tmp", "int lost;");
+    ASSERT_TRUE(SafeWriteFile(path, "int new;"));
+    EXPECT_EQ(ide.Read("main.c"), "int new;");
+    EXPECT_EQ(ide.Read("~main.c.tmp"), "int lost;");
+    EXPECT_EQ(ListDirectory(ide.Path("")).size(), 2u);
+
+    ide.Write("~main.c.tmp", "int ne");  // cut short while writing what is now saved
+    ASSERT_TRUE(SafeWriteFile(path, "int newer;"));
+    EXPECT_EQ(ide.Read("main.c"), "int newer;");
+    EXPECT_EQ(ListDirectory(ide.Path("")).size(), 1u);
 }
 
 }  // namespace

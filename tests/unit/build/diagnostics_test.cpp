@@ -26,6 +26,24 @@ TEST(Diagnostics, LinesCountByTheirKind) {
     }
 }
 
+TEST(Diagnostics, ADriverMessageCountsWhereverItStands) {
+    const char* messages[] = {
+        "too many ",      "unknown option",        "invalid number",       "argument list overflow",
+        "no memory",      "too long in file ",     "no command found in ", "unmatched ",
+        "unknown macro ", "command line too long", "invalid option ",      "bad macro definition",
+        " redefined",     " are exclusive",        " execution failed",    "unknown file type ",
+    };
+    for (const std::string message : messages) {
+        for (size_t before = 0; before < 20; ++before) {
+            const std::string line = std::string(before, 'x') + message + "x";
+            EXPECT_EQ(CountErrors(line).errors, 1) << line;
+            EXPECT_EQ(CountErrors(ParseErrorFile(line)).errors, 1) << line;
+        }
+        const std::string cut = message.substr(0, message.size() - 1);
+        EXPECT_EQ(CountErrors(cut + "\n" + message.back()).errors, 0) << "split over two lines: " << cut;
+    }
+}
+
 TEST(Diagnostics, ALongLineBecomesSeveral) {
     const ErrorLines lines = ParseErrorFile("#error " + std::string(600, 'x') + "\r\n\r\nlast");
     ASSERT_EQ(lines.size(), 4u);
@@ -76,9 +94,10 @@ TEST(Diagnostics, MovesStopOnlyAtKeywordsAndNeverWrap) {
 }
 
 TEST(Diagnostics, AFailureWithoutAnErrorGetsALineOfItsOwn) {
-    EXPECT_EQ(FailureNote("#error cp f.c:1 wrong\r\n", "cc f.c", 1), "");
-    EXPECT_EQ(FailureNote("#warning cp f.c:1 odd\r\n", "cc f.c", 2), "cc execution failed (exit code 2)\n");
-    EXPECT_EQ(FailureNote("no licen", "\"my cc\" f.c", 0xC0000005),
+    EXPECT_EQ(FailureNote(ToolErrorsOf("#error cp f.c:1 wrong\r\n"), "cc f.c", 1), "");
+    EXPECT_EQ(FailureNote(ToolErrorsOf("#warning cp f.c:1 odd\r\n"), "cc f.c", 2),
+              "cc execution failed (exit code 2)\n");
+    EXPECT_EQ(FailureNote(ToolErrorsOf("no licen"), "\"my cc\" f.c", 0xC0000005),
               "\n\"my cc\" execution failed (exit code 0xC0000005)\n");
 }
 
