@@ -173,7 +173,7 @@ TEST(Make, AClickOnCancelEndsASilentToolAtOnce) {
     // Far above what it takes, so that a loaded machine passes, and far below a wake that is missed.
     EXPECT_LT(GetTickCount64() - clicked, 1000u);
     ide.Finish();
-    EXPECT_EQ(ide.Status(StatusPart::Errors), "Stopped");
+    EXPECT_EQ(ide.Status(StatusPart::Errors), "");
 }
 
 TEST(Make, ACancelledCompileFileLeavesTheFileMarked) {
