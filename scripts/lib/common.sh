@@ -10,6 +10,13 @@ fail() {
     exit 1
 }
 
+# at_exit COMMAND: runs it when the script ends, after the commands given later.
+exit_actions=()
+at_exit() {
+    exit_actions=("$1" "${exit_actions[@]}")
+    trap 'for action in "${exit_actions[@]}"; do $action; done' EXIT
+}
+
 as_root() {
     if ((EUID == 0)); then "$@"; else sudo "$@"; fi
 }

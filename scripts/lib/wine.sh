@@ -33,7 +33,7 @@ start_desktops() {
     flock "$desktops_lock"
     rm -f "$VURL_DESKTOPS"/*/display
     displays=()
-    trap stop_desktops EXIT
+    at_exit stop_desktops
     for ((n = 0; n < count; n++)); do
         mkdir -p "$VURL_DESKTOPS/$n"
         Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset \

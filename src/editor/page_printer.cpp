@@ -66,13 +66,13 @@ private:
 };
 
 // Measures, or draws, one page from a position on. Returns where the next begins.
-Position FormatPage(ScintillaControl control, const PrintJob& job, const RECT& area, Position from,
+Position FormatPage(ScintillaControl control, const PrintJob& job, const RECT& area, TextRange rest,
                     bool draw) {
     const Sci_RangeToFormatFull range{.hdc = job.dc,
                                       .hdcTarget = job.dc,
                                       .rc = {area.left, area.top, area.right, area.bottom},
                                       .rcPage = {0, 0, job.page.cx - 1, job.page.cy - 1},
-                                      .chrg = {from, control.Length()}};
+                                      .chrg = {rest.start, rest.end}};
     return SendPointer(control.Handle(), SCI_FORMATRANGEFULL, draw, &range);
 }
 
@@ -81,12 +81,13 @@ Position FormatPage(ScintillaControl control, const PrintJob& job, const RECT& a
 bool PrintPages(ScintillaControl control, const PrintJob& job) {
     const PageFrame frame{job};
     const ScopeExit releaseCache{[control] { control.Send(SCI_FORMATRANGEFULL); }};
-    Position printed = 0;
-    for (int page = 1; page <= job.lastPage && printed < control.Length(); ++page) {
+    const TextRange text = job.text.value_or(TextRange{0, control.Length()});
+    Position printed = text.start;
+    for (int page = 1; page <= job.lastPage && printed < text.end; ++page) {
         const bool drawn = page >= job.firstPage;
         if (drawn && !job.startPage()) return false;
         if (drawn) frame.DrawHeader(job.header);
-        const Position next = FormatPage(control, job, frame.TextArea(), printed, drawn);
+        const Position next = FormatPage(control, job, frame.TextArea(), {printed, text.end}, drawn);
         if (next <= printed) return false;  // not one line fits
         printed = next;
         if (drawn) frame.DrawFooter(page);

@@ -5,6 +5,7 @@
 
 #include <climits>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "editor/scintilla.h"
@@ -18,6 +19,7 @@ struct PrintJob {
     int fontSize = 0;  // of the header and the footer, in tenths of a point
     int firstPage = 1;
     int lastPage = INT_MAX;
+    std::optional<TextRange> text;  // the whole text when not given
 
     // Called around each page that is drawn; false ends the job.
     std::function<bool()> startPage;

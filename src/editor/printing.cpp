@@ -46,6 +46,7 @@ struct Printer {
     UniqueDc dc;  // null when the user has cancelled
     int firstPage = 1;
     int lastPage = INT_MAX;
+    bool selection = false;
 };
 
 Printer AskForPrinter(bool hasSelection) {
@@ -62,7 +63,7 @@ Printer AskForPrinter(bool hasSelection) {
     const UniqueGlobal mode{request.hDevMode};
     const UniqueGlobal names{request.hDevNames};
     if (request.Flags & PD_PAGENUMS) return {UniqueDc{request.hDC}, request.nFromPage, request.nToPage};
-    return {UniqueDc{request.hDC}};
+    return {.dc = UniqueDc{request.hDC}, .selection = (request.Flags & PD_SELECTION) != 0};
 }
 
 enum class Outcome { Printed, Cancelled, Failed };
@@ -70,15 +71,16 @@ enum class Outcome { Printed, Cancelled, Failed };
 Outcome PrintDocument(const EditRecord& edit, const Printer& printer) {
     const HDC dc = printer.dc.get();
     AbortDialog dialog{edit.path};
-    const bool whole =
-        PrintPages(edit.control, {.dc = dc,
-                                  .page = {GetDeviceCaps(dc, HORZRES), GetDeviceCaps(dc, VERTRES)},
-                                  .header = edit.path,
-                                  .fontSize = SourceFontSize(),
-                                  .firstPage = printer.firstPage,
-                                  .lastPage = printer.lastPage,
-                                  .startPage = [dc] { return StartPage(dc) > 0; },
-                                  .endPage = [dc] { return PrintAbort() && EndPage(dc) > 0; }});
+    const bool whole = PrintPages(
+        edit.control, {.dc = dc,
+                       .page = {GetDeviceCaps(dc, HORZRES), GetDeviceCaps(dc, VERTRES)},
+                       .header = edit.path,
+                       .fontSize = SourceFontSize(),
+                       .firstPage = printer.firstPage,
+                       .lastPage = printer.lastPage,
+                       .text = printer.selection ? std::optional{edit.control.Selection()} : std::nullopt,
+                       .startPage = [dc] { return StartPage(dc) > 0; },
+                       .endPage = [dc] { return PrintAbort() && EndPage(dc) > 0; }});
     if (whole && !dialog.cancelled) return EndDoc(dc) > 0 ? Outcome::Printed : Outcome::Failed;
     AbortDoc(dc);
     return dialog.cancelled ? Outcome::Cancelled : Outcome::Failed;

@@ -10,6 +10,10 @@ namespace vurl {
 namespace {
 
 constexpr DWORD kPipeSize = 64 << 10;
+// Under Wine a child that dies while Wine itself still sets it up, before any of its code has run,
+// fails the start with ERROR_INTERNAL_ERROR. A busy machine meets that now and then; the next try
+// starts the child.
+constexpr int kStartTries = 3;
 
 bool WaitForAnyOrMessage(std::span<const HANDLE> handles, DWORD milliseconds = INFINITE) {
     return MsgWaitForMultipleObjectsEx(static_cast<DWORD>(handles.size()), handles.data(), milliseconds,
@@ -95,9 +99,11 @@ std::optional<Process> StartProcess(std::string_view commandLine, const StartOpt
     STARTUPINFOA startup = StartupInfo(title.data(), options);
     PROCESS_INFORMATION started;
     // It is held until it is in its job, so that nothing it starts gets away.
-    if (!CreateProcessA(nullptr, command.data(), nullptr, nullptr, !options.detached,
-                        options.priorityClass | CREATE_SUSPENDED, nullptr, nullptr, &startup, &started)) {
-        return std::nullopt;
+    for (int tries = 1;
+         !CreateProcessA(nullptr, command.data(), nullptr, nullptr, !options.detached,
+                         options.priorityClass | CREATE_SUSPENDED, nullptr, nullptr, &startup, &started);
+         ++tries) {
+        if (GetLastError() != ERROR_INTERNAL_ERROR || tries == kStartTries) return std::nullopt;
     }
     const UniqueHandle thread{started.hThread};
     Process process{UniqueHandle{started.hProcess}, options.detached ? nullptr : PutInJob(started.hProcess)};

@@ -273,6 +273,15 @@ void Ide::BeginDoing(std::function<void()> action) {
 }
 
 void Ide::PressKeys(std::initializer_list<int> keys) {
+    // Keys go to the active window, which Wine appoints a little after the one before has gone;
+    // keys sent in between are lost.
+    WaitFor("an active window for the keys", [this] {
+        DWORD process = 0;
+        const HWND front = GetForegroundWindow();
+        GUITHREADINFO thread{.cbSize = sizeof thread};
+        return front && GetGUIThreadInfo(GetWindowThreadProcessId(front, &process), &thread) &&
+               process == processId_ && thread.hwndActive && IsWindow(thread.hwndActive);
+    });
     for (const int key : keys) keybd_event(static_cast<BYTE>(key), 0, 0, 0);
     for (const int key : keys | std::views::reverse)
         keybd_event(static_cast<BYTE>(key), 0, KEYEVENTF_KEYUP, 0);
@@ -286,7 +295,15 @@ void Ide::Poll(std::string_view what, const std::function<bool()>& condition) co
         if (GetTickCount64() < deadline) continue;
         std::string captions;
         for (const HWND window : TopWindows(processId_)) captions += " " + Quoted(WindowText(window));
-        Fail(CatStrings("gave up waiting for ", what, "; open windows:", captions));
+        // Where real keys would go, for a wait that followed them.
+        const HWND front = GetForegroundWindow();
+        GUITHREADINFO thread{.cbSize = sizeof thread};
+        const HWND focus = front && GetGUIThreadInfo(GetWindowThreadProcessId(front, nullptr), &thread)
+                               ? thread.hwndFocus
+                               : nullptr;
+        Fail(CatStrings("gave up waiting for ", what, "; open windows:", captions,
+                        "; in front: ", Quoted(front ? WindowText(front) : ""), ", the focus on ",
+                        focus ? CatStrings(WindowClassName(focus), " ", GetDlgCtrlID(focus)) : "nothing"));
     }
 }
 
