@@ -52,11 +52,7 @@ void InsertFileCommand(EditRecord& edit) {
     const auto path =
         AskFileToOpen({.owner = MainWindow(), .title = "Insert File", .filters = InsertFileFilters()});
     if (!path) return;
-    if (const auto bytes = ReadWholeFile(*path)) {
-        edit.control.AddText(WithEditorLineEnds(*bytes));
-    } else {
-        ShowAccessError(*path);
-    }
+    if (const auto bytes = ReadWholeFile(*path)) edit.control.AddText(WithEditorLineEnds(*bytes));
 }
 
 void GotoDefinition(EditRecord& edit) {
@@ -139,13 +135,11 @@ struct EditKey {
     int id;
     UINT forEditControl;
     UINT forScintilla;
-    bool changesText;
 };
 
 constexpr EditKey kEditKeys[] = {
-    {IDM_CUT, WM_CUT, SCI_CUT, true},       {IDM_COPY, WM_COPY, SCI_COPY, false},
-    {IDM_PASTE, WM_PASTE, SCI_PASTE, true}, {IDM_UNDO, WM_UNDO, SCI_UNDO, true},
-    {IDM_REDO, WM_NULL, SCI_REDO, true},    {IDM_SELECT_ALL, EM_SETSEL, SCI_SELECTALL, false},
+    {IDM_CUT, WM_CUT, SCI_CUT},    {IDM_COPY, WM_COPY, SCI_COPY}, {IDM_PASTE, WM_PASTE, SCI_PASTE},
+    {IDM_UNDO, WM_UNDO, SCI_UNDO}, {IDM_REDO, WM_NULL, SCI_REDO}, {IDM_SELECT_ALL, EM_SETSEL, SCI_SELECTALL},
 };
 
 }  // namespace
@@ -207,9 +201,8 @@ bool EditKeyOutsideEditors(int id) {
     } else if (className == kScintillaClass) {
         SendMessageA(focus, key->forScintilla, 0, 0);
     } else {
-        // A tree or a list has no text of its own, and the user is not looking at the editor's.
-        if (key->changesText) VurlBeep();
-        return key->changesText;
+        // A tree or a list has no text of its own: the key is the active editor's.
+        return false;
     }
     return true;
 }
