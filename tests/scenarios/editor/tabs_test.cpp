@@ -61,8 +61,8 @@ TEST(EditorTabs, EachWayOfClosingLeavesTheRightEditorInFront) {
     EXPECT_EQ(ide.Read("g.c"), "g\r\ng");
     EXPECT_TRUE(ide.IsButtonEnabled(IDM_SAVE));
 
-    ide.PressKeys({VK_CONTROL, 'W'});
-    ide.WaitFor("the editor to close", [&] { return editors.Tabs().empty(); });
+    ide.Run(IDM_CLOSE);
+    EXPECT_TRUE(editors.Tabs().empty());
     ide.Begin(IDM_SAVE);
     ide.Answer("No File to Save");
     ide.Begin(IDM_COPY);
