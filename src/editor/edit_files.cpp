@@ -192,7 +192,7 @@ void FileOpenCommand(EditMode mode) {
     if (!chosen) return;
     const std::string path = LowerCase(*chosen);
     openFilterIndex = FilterIndexOfFile(filters, path);
-    if (!ActivateOrOpen(path, mode)) ShowAccessError(path);
+    ActivateOrOpen(path, mode);
 }
 
 bool SaveEdit(EditRecord& edit) {
