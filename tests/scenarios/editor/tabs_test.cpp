@@ -157,6 +157,8 @@ TEST(EditorTabs, EachTypeHasItsClassAndItsColours) {
 
     const Control control = editors.Scintilla();
     EXPECT_EQ(control.Send(SCI_STYLEGETFORE, SCE_C_COMMENTLINE), 0x123456);
+    // A comment inside a directive is part of the directive's line.
+    EXPECT_EQ(control.Send(SCI_STYLEGETFORE, SCE_C_PREPROCESSORCOMMENT), 0);
     EXPECT_GT(control.Send(SCI_GETMARGINWIDTHN, 0), 0);
     ide.Run(IDA_TOGGLE_FOLD);
     EXPECT_FALSE(control.Send(SCI_GETLINEVISIBLE, 1));
@@ -164,6 +166,39 @@ TEST(EditorTabs, EachTypeHasItsClassAndItsColours) {
     ide.Run(IDM_LINE_NUMBERS);
     EXPECT_EQ(control.Send(SCI_STYLEGETFORE, SCE_C_COMMENTLINE), 0);
     EXPECT_EQ(control.Send(SCI_GETMARGINWIDTHN, 0), 0);
+}
+
+// The tab of a new text narrows when it takes its name, and none of the old one stays on the strip.
+TEST(EditorTabs, ANamedTabLeavesNoTraceOfItsWiderSelf) {
+    Ide ide;
+    ide.Start(ide.CopySample());
+    const Editors editors{ide};
+    const Control tabs{editors.TabControl()};
+    const auto tabRect = [&] {
+        RECT rect{};
+        ide.Do([&] { TabCtrl_GetItemRect(tabs.Handle(), 0, &rect); });
+        return rect;
+    };
+    editors.New(4);
+    editors.Type("x");
+    ide.Finish();
+    const RECT wide = tabRect();
+
+    ide.Begin(IDM_SAVE_AS);
+    ide.ChooseFile("Save File As", ide.Path("b.txt"));
+    ide.Finish();
+    EXPECT_EQ(editors.Tabs(), StringList{"b.txt"});
+    const RECT narrow = tabRect();
+    ASSERT_LT(narrow.right + 20, wide.right);
+    // Where the red mark of the current tab ran, which ends 20 pixels before the tab.
+    COLORREF left = 0;
+    ide.Do([&] {
+        UpdateWindow(tabs.Handle());
+        const HDC dc = GetDC(tabs.Handle());
+        left = GetPixel(dc, narrow.right + 4, wide.top + 3);
+        ReleaseDC(tabs.Handle(), dc);
+    });
+    EXPECT_NE(left, RGB(0xFF, 0, 0));
 }
 
 }  // namespace
