@@ -91,7 +91,7 @@ EditRecord* Reopen(EditRecord& edit, std::string_view title, EditMode mode, int 
 
 bool IsAutomaticLinkFile(std::string_view name) {
     const ProjectRecord& project = CurrentProject();
-    return project.HasAutomaticLinkFile() && EqualsIgnoringCase(name, project.baseName + ".lkf");
+    return project.HasAutomaticLinkFile() && name == LowerCase(project.baseName + ".lkf");
 }
 
 EditRecord* ActivateOrOpen(std::string_view path, EditMode mode) {

@@ -197,6 +197,48 @@ TEST(EditorFiles, ReloadAsksBeforeDroppingChanges) {
     EXPECT_EQ(editors.Text(), "two\nxthree\n");
 }
 
+// The user would count on a copy that is not there.
+TEST(EditorFiles, ABackupThatCannotBeWrittenIsReported) {
+    Ide ide;
+    ide.Write("b.c", "new");
+    ide.Write("b.c.sav", "old");
+    SetWritable(ide, "b.c.sav", false);
+    ide.SetConfig("Options", "Backup", "YES");
+    ide.Start();
+    const Editors editors{ide};
+    ide.Begin(IDM_OPEN);
+    ide.ChooseFile("Open File", ide.Path("b.c"));
+    ide.Answer(CatStrings("Can't write ", LowerCase(ide.Path("b.c.sav"))));
+    ide.Finish();
+    EXPECT_EQ(editors.Text(), "new");
+    EXPECT_EQ(ide.Read("b.c.sav"), "old");
+}
+
+// The automatic link file is the project's name in lower case; another spelling is some other file's.
+TEST(EditorFiles, TheAutomaticLinkFileIsReadOnlyByItsOwnName) {
+    Ide ide;
+    ide.Start(ide.CopySample());
+    ide.Write("thermostat.lkf", "+seg .text");
+    const Editors editors{ide};
+    editors.Open("Thermostat.lkf");
+    EXPECT_FALSE(editors.IsReadOnly());
+    ide.Run(IDM_CLOSE);
+    editors.Open("thermostat.lkf");
+    EXPECT_TRUE(editors.IsReadOnly());
+
+    // Saving is refused in one way, however it is asked for; typing in another.
+    ide.PressKeys({VK_CONTROL, 'S'});
+    ide.Answer("File In Read Only Mode");
+    editors.TabMenu(0).Choose(IDM_TAB_SAVE);
+    ide.Answer("File In Read Only Mode");
+    ide.Begin(IDM_SAVE_ALL);
+    ide.Answer("File In Read Only Mode");
+    ide.BeginDoing([control = editors.Scintilla()] { control.Send(WM_CHAR, 'q'); });
+    ide.Answer("File is READ ONLY");
+    ide.Finish();
+    EXPECT_EQ(ide.Read("thermostat.lkf"), "+seg .text");
+}
+
 TEST(EditorFiles, AReadOnlyEditorRefusesEveryChange) {
     Ide ide;
     ide.Write("a.c", "text");
