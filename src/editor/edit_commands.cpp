@@ -63,8 +63,9 @@ void ToggleFoldAtCaret(EditRecord& edit) {
     edit.control.Send(SCI_TOGGLEFOLD, edit.control.CaretLine());
 }
 
-// What a command needs, besides an editor, for its menu item and its button to be enabled.
-enum class Need { Nothing, Selection, Clipboard, Undo, Redo, FindString };
+// What a command needs, besides an editor, for its menu item and its button to be enabled. A command
+// that needs not even an editor is never grayed; chosen without one, it says so.
+enum class Need { NoEditor, Nothing, Selection, Clipboard, Undo, Redo, FindString };
 
 struct Command {
     int id;
@@ -88,7 +89,7 @@ constexpr Command kCommands[] = {
     {IDM_COPY, Need::Selection, Copy},
     {IDM_PASTE, Need::Clipboard, PasteClipboardText},
     {IDM_DELETE, Need::Selection, Delete},
-    {IDM_SELECT_ALL, Need::Nothing, [](EditRecord& e) { e.control.Send(SCI_SELECTALL); }},
+    {IDM_SELECT_ALL, Need::NoEditor, [](EditRecord& e) { e.control.Send(SCI_SELECTALL); }},
     {IDM_INSERT_FILE, Need::Nothing, InsertFileCommand},
     {IDM_GOTO_DEFINITION, Need::Selection, GotoDefinition},
     {IDA_TOGGLE_FOLD, Need::Nothing, ToggleFoldAtCaret},
@@ -154,6 +155,7 @@ void EditCommand(EditRecord& edit, int id) {
 
 bool IsEditCommandEnabled(const EditRecord* edit, int id) {
     const Command* command = FindCommand(id);
+    if (command && command->need == Need::NoEditor) return true;
     if (!edit || !command) return false;
     switch (command->need) {
         case Need::Selection: return edit->control.HasSelection();

@@ -71,6 +71,7 @@ TEST(EditorTabs, EachWayOfClosingLeavesTheRightEditorInFront) {
     EXPECT_EQ(ide.Status(StatusPart::Line), "");
     EXPECT_FALSE(ide.IsButtonEnabled(IDM_SAVE));
     EXPECT_FALSE(ide.IsMenuEnabled(IDM_SEARCH));
+    EXPECT_TRUE(ide.IsMenuEnabled(IDM_SELECT_ALL));
 }
 
 TEST(EditorTabs, TheTooltipOfATabIsItsFullPath) {
