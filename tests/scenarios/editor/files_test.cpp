@@ -151,6 +151,16 @@ TEST(EditorFiles, SaveAsTakesTheNameOnlyOnceTheFileIsWritten) {
     EXPECT_EQ(ReadWholeFile("second.h"), "text\r\nmore");
 }
 
+// A source named on the command line that cannot be read opens nothing, and says nothing.
+TEST(EditorFiles, AnUnreadableSourceOnTheCommandLineOpensNothing) {
+    Ide ide;
+    ide.Write("vurl.tip", "tip");
+    ide.Start("\"missing.c\"");
+    const Editors editors{ide};
+    ide.Finish();
+    EXPECT_TRUE(editors.Tabs().empty());
+}
+
 TEST(EditorFiles, ReloadAsksBeforeDroppingChanges) {
     Ide ide;
     ide.Write("a.c", "one\r\n");
