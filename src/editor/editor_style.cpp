@@ -88,8 +88,8 @@ void UseCLexer(ScintillaControl control) {
     SetColor(control, SourceColor::CLibrary, {SCE_C_WORD2});
     SetColor(control, SourceColor::Preprocessor, {SCE_C_PREPROCESSOR});
     SetColor(control, SourceColor::Comments,
-             {SCE_C_COMMENT, SCE_C_COMMENTLINE, SCE_C_COMMENTLINEDOC, SCE_C_COMMENTDOC, SCE_C_COMMENTDOCKEYWORD,
-              SCE_C_COMMENTDOCKEYWORDERROR});
+             {SCE_C_COMMENT, SCE_C_COMMENTLINE, SCE_C_COMMENTLINEDOC, SCE_C_COMMENTDOC,
+              SCE_C_COMMENTDOCKEYWORD, SCE_C_COMMENTDOCKEYWORDERROR});
     control.Send(SCI_INDICSETSTYLE, 1, INDIC_HIDDEN);
     control.Send(SCI_INDICSETFORE, 1, kHiddenIndicator);
 }

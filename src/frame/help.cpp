@@ -13,7 +13,8 @@ void ShowHtmlHelp(HWND owner, const std::string& file, std::optional<DWORD> cont
     static const auto htmlHelp = FindExport<decltype(&HtmlHelpA)>(LoadLibraryA("hhctrl.ocx"), "HtmlHelpA");
     const ScopedDirectory inInstallation{InstallDirectory()};
     // A missing file is the help system's to report.
-    if (htmlHelp) htmlHelp(owner, file.c_str(), context ? HH_HELP_CONTEXT : HH_DISPLAY_TOPIC, context.value_or(0));
+    if (htmlHelp)
+        htmlHelp(owner, file.c_str(), context ? HH_HELP_CONTEXT : HH_DISPLAY_TOPIC, context.value_or(0));
 }
 
 void ShowWinHelp(HWND owner, const std::string& file, UINT command, DWORD context) {
