@@ -53,9 +53,19 @@ void SetProperty(ScintillaControl control, const char* name, const char* value) 
     control.SendText(SCI_SETPROPERTY, reinterpret_cast<WPARAM>(name), value);
 }
 
+// The control asks for a font by its face alone. Where that face is missing, the substitute that the
+// system has found for the source font still has a fixed pitch.
+std::string SourceFaceName() {
+    const ClientDc screen{nullptr};
+    const auto selected = Select(screen, SourceFont());
+    char face[LF_FACESIZE] = "";
+    GetTextFaceA(screen, LF_FACESIZE, face);
+    return face;
+}
+
 void ResetStyles(ScintillaControl control) {
     const LOGFONTA& font = SourceLogFont();
-    control.SendText(SCI_STYLESETFONT, STYLE_DEFAULT, font.lfFaceName);
+    control.SendText(SCI_STYLESETFONT, STYLE_DEFAULT, SourceFaceName().c_str());
     control.Send(SCI_STYLESETUNDERLINE, STYLE_DEFAULT, font.lfUnderline != 0);
     control.Send(SCI_STYLESETITALIC, STYLE_DEFAULT, font.lfItalic != 0);
     control.Send(SCI_STYLESETBOLD, STYLE_DEFAULT, font.lfWeight >= FW_BOLD);

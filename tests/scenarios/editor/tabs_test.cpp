@@ -157,6 +157,11 @@ TEST(EditorTabs, EachTypeHasItsClassAndItsColours) {
     }
 
     const Control control = editors.Scintilla();
+    // The source font has a fixed pitch, even where its face is missing.
+    const auto width = [&](const char* text) {
+        return SendPointer(control.Handle(), SCI_TEXTWIDTH, STYLE_DEFAULT, text);
+    };
+    EXPECT_EQ(width("iiii"), width("MMMM"));
     EXPECT_EQ(control.Send(SCI_STYLEGETFORE, SCE_C_COMMENTLINE), 0x123456);
     // A comment inside a directive is part of the directive's line.
     EXPECT_EQ(control.Send(SCI_STYLEGETFORE, SCE_C_PREPROCESSORCOMMENT), 0);
