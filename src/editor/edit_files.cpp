@@ -131,7 +131,7 @@ std::optional<std::string> AskNewPath(const EditRecord& edit) {
         VurlMultError("Can't write ", path, "\nThe file is open in another editor.");
         return std::nullopt;
     }
-    return MayOverwrite(path) ? std::optional{path} : std::nullopt;
+    return path;
 }
 
 void SaveEditsOfType(FileType type) {
@@ -207,11 +207,21 @@ bool SaveEdit(EditRecord& edit) {
     return true;
 }
 
+// A new text's tab shows the chosen name at once. The editor takes the name only once the file is
+// written: it would otherwise stand for a file that does not hold its text, and a reload of that
+// file would replace the text.
 bool SaveEditAs(EditRecord& edit) {
     const auto path = AskNewPath(edit);
-    if (!path || !WriteEditText(edit, *path, *path)) return false;
+    if (!path) return false;
+    const std::string shownPath =
+        IsOn(Option::ForceAbsoluteNames) || !IsProjectOpen() ? *path : RelativeFilePath(*path);
+    if (edit.untitled) {
+        edit.title = shownPath;
+        MarkTabModified(edit, edit.modified);
+    }
+    if (!MayOverwrite(*path) || !WriteEditText(edit, *path, *path)) return false;
     edit.fullPath = EditorFullPath(*path);
-    edit.path = IsOn(Option::ForceAbsoluteNames) || !IsProjectOpen() ? *path : RelativeFilePath(*path);
+    edit.path = shownPath;
     edit.title = edit.path;
     edit.untitled = false;
     NoteSaved(edit);

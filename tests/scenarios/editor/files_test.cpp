@@ -112,6 +112,7 @@ TEST(EditorFiles, ASaveThatFailsOrIsCancelledLosesNothing) {
     EXPECT_EQ(ide.Read("main.c"), "new old");
 }
 
+// The tab of a new text shows the chosen name even where the text is not written.
 TEST(EditorFiles, SaveAsTakesTheNameOnlyOnceTheFileIsWritten) {
     Ide ide;
     ide.Write("taken.h", "taken");
@@ -128,6 +129,8 @@ TEST(EditorFiles, SaveAsTakesTheNameOnlyOnceTheFileIsWritten) {
 
     saveAs(ide.Path("taken.h"));
     ide.Answer("Overwrite it ??", IDNO);
+    ide.Finish();
+    EXPECT_EQ(editors.ActiveTab(), "taken.h *");
     SetWritable(ide, "taken.h", false);
     saveAs(ide.Path("taken.h"));
     ide.Answer("Overwrite it ??", IDYES);
@@ -136,7 +139,7 @@ TEST(EditorFiles, SaveAsTakesTheNameOnlyOnceTheFileIsWritten) {
     ide.Answer("open in another editor");
     ide.Finish();
     SetWritable(ide, "taken.h", true);
-    EXPECT_EQ(editors.ActiveTab(), "New header File (.h) *");
+    EXPECT_EQ(editors.ActiveTab(), "taken.h *");
     EXPECT_EQ(ide.Read("taken.h") + ide.Read("open.h"), "takenopen");
 
     saveAs("First");
