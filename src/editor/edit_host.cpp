@@ -54,7 +54,7 @@ void ShowTabMenu(HWND host) {
 void GiveTabTip(NMTTDISPINFOA& request) {
     const EditRecord* edit = EditOfTab(static_cast<int>(request.hdr.idFrom));
     if (!edit) return;
-    tipText = edit->fullPath.empty() ? edit->path : edit->fullPath;
+    tipText = edit->fullPath.empty() ? FullPath(edit->path) : edit->fullPath;
     request.lpszText = tipText.data();
 }
 

@@ -103,6 +103,8 @@ TEST(EditorTabs, TheTooltipOfATabIsItsFullPath) {
     editors.Open("longer.c");
     EXPECT_EQ(tipOf(0), ide.Path("longer.c"));
     EXPECT_EQ(tipOf(1), ide.Path("a.c"));
+    editors.New(4);
+    EXPECT_EQ(tipOf(0), LowerCase(ide.Path("New File")));
 }
 
 TEST(EditorTabs, EachTypeHasItsClassAndItsColours) {
