@@ -161,7 +161,7 @@ void ShowFrame(int how) {
 bool OpenCommandLineFile(std::string_view commandLine) {
     const std::string path = CommandLineFile(commandLine, InstallDirectory());
     if (IsCName(path) || IsSName(path) || IsHeaderName(path)) {
-        if (!OpenEditFile(FileNamePart(path), path, EditMode::Editable, 1)) ShowAccessError(path);
+        OpenEditFile(FileNamePart(path), path, EditMode::Editable, 1);
         return true;
     }
     if (!IsProjectName(path)) return false;

@@ -123,9 +123,13 @@ std::string RelativeFilePath(std::string_view base, std::string_view path) {
 }
 
 StringList PathsInList(std::string_view name, std::string_view list) {
+    std::vector<std::string_view> directories = Split(list, kPathListSeparators);
+    if (!list.empty() && Contains(kPathListSeparators, list.substr(list.size() - 1)))
+        directories.emplace_back();
     StringList paths;
-    for (const std::string_view directory : Split(list, kPathListSeparators)) {
-        paths.push_back(JoinPath(directory, name));
+    for (const std::string_view directory : directories) {
+        std::string path = JoinPath(directory, name);
+        if (std::ranges::find(paths, path) == paths.end()) paths.push_back(std::move(path));
     }
     return paths;
 }

@@ -42,7 +42,8 @@ std::string RelativeDirPath(std::string_view base, std::string_view directory);
 // The same for a file, without the leading ".\".
 std::string RelativeFilePath(std::string_view base, std::string_view path);
 
-// The name joined to each directory of a search path, in order. An empty entry gives the name alone.
+// The name joined to each directory of a search path, in order, each path once. An empty entry,
+// such as the one after a separator that ends the list, gives the name alone.
 StringList PathsInList(std::string_view name, std::string_view list);
 // The search path for an #include that opens with the delimiter, '"' or '<'.
 std::string IncludeSearchList(char delimiter, std::string_view includePath,

@@ -52,11 +52,7 @@ void InsertFileCommand(EditRecord& edit) {
     const auto path =
         AskFileToOpen({.owner = MainWindow(), .title = "Insert File", .filters = InsertFileFilters()});
     if (!path) return;
-    if (const auto bytes = ReadWholeFile(*path)) {
-        edit.control.AddText(WithEditorLineEnds(*bytes));
-    } else {
-        ShowAccessError(*path);
-    }
+    if (const auto bytes = ReadWholeFile(*path)) edit.control.AddText(WithEditorLineEnds(*bytes));
 }
 
 void GotoDefinition(EditRecord& edit) {
@@ -67,8 +63,9 @@ void ToggleFoldAtCaret(EditRecord& edit) {
     edit.control.Send(SCI_TOGGLEFOLD, edit.control.CaretLine());
 }
 
-// What a command needs, besides an editor, for its menu item and its button to be enabled.
-enum class Need { Nothing, Selection, Clipboard, Undo, Redo, FindString };
+// What a command needs, besides an editor, for its menu item and its button to be enabled. A command
+// that needs not even an editor is never grayed; chosen without one, it says so.
+enum class Need { NoEditor, Nothing, Selection, Clipboard, Undo, Redo, FindString };
 
 struct Command {
     int id;
@@ -92,7 +89,7 @@ constexpr Command kCommands[] = {
     {IDM_COPY, Need::Selection, Copy},
     {IDM_PASTE, Need::Clipboard, PasteClipboardText},
     {IDM_DELETE, Need::Selection, Delete},
-    {IDM_SELECT_ALL, Need::Nothing, [](EditRecord& e) { e.control.Send(SCI_SELECTALL); }},
+    {IDM_SELECT_ALL, Need::NoEditor, [](EditRecord& e) { e.control.Send(SCI_SELECTALL); }},
     {IDM_INSERT_FILE, Need::Nothing, InsertFileCommand},
     {IDM_GOTO_DEFINITION, Need::Selection, GotoDefinition},
     {IDA_TOGGLE_FOLD, Need::Nothing, ToggleFoldAtCaret},
@@ -139,13 +136,11 @@ struct EditKey {
     int id;
     UINT forEditControl;
     UINT forScintilla;
-    bool changesText;
 };
 
 constexpr EditKey kEditKeys[] = {
-    {IDM_CUT, WM_CUT, SCI_CUT, true},       {IDM_COPY, WM_COPY, SCI_COPY, false},
-    {IDM_PASTE, WM_PASTE, SCI_PASTE, true}, {IDM_UNDO, WM_UNDO, SCI_UNDO, true},
-    {IDM_REDO, WM_NULL, SCI_REDO, true},    {IDM_SELECT_ALL, EM_SETSEL, SCI_SELECTALL, false},
+    {IDM_CUT, WM_CUT, SCI_CUT},    {IDM_COPY, WM_COPY, SCI_COPY}, {IDM_PASTE, WM_PASTE, SCI_PASTE},
+    {IDM_UNDO, WM_UNDO, SCI_UNDO}, {IDM_REDO, WM_NULL, SCI_REDO}, {IDM_SELECT_ALL, EM_SETSEL, SCI_SELECTALL},
 };
 
 }  // namespace
@@ -160,6 +155,7 @@ void EditCommand(EditRecord& edit, int id) {
 
 bool IsEditCommandEnabled(const EditRecord* edit, int id) {
     const Command* command = FindCommand(id);
+    if (command && command->need == Need::NoEditor) return true;
     if (!edit || !command) return false;
     switch (command->need) {
         case Need::Selection: return edit->control.HasSelection();
@@ -207,9 +203,8 @@ bool EditKeyOutsideEditors(int id) {
     } else if (className == kScintillaClass) {
         SendMessageA(focus, key->forScintilla, 0, 0);
     } else {
-        // A tree or a list has no text of its own, and the user is not looking at the editor's.
-        if (key->changesText) VurlBeep();
-        return key->changesText;
+        // A tree or a list has no text of its own: the key is the active editor's.
+        return false;
     }
     return true;
 }

@@ -27,7 +27,8 @@ void ShowEditContextMenu(const EditRecord& edit, POINT point);
 [[nodiscard]] bool MayChange(const EditRecord& edit);
 
 // The keys for cut, copy, paste, undo, redo and select all are accelerators, so they reach the frame
-// wherever the focus is. True when it is in another pane, where the command has now been dealt with.
+// wherever the focus is. True when an edit control or a text pane outside the editors has the focus
+// and has now been given the command; otherwise the command is the active editor's.
 bool EditKeyOutsideEditors(int id);
 
 }  // namespace vurl

@@ -91,7 +91,7 @@ EditRecord* Reopen(EditRecord& edit, std::string_view title, EditMode mode, int 
 
 bool IsAutomaticLinkFile(std::string_view name) {
     const ProjectRecord& project = CurrentProject();
-    return project.HasAutomaticLinkFile() && EqualsIgnoringCase(name, project.baseName + ".lkf");
+    return project.HasAutomaticLinkFile() && name == LowerCase(project.baseName + ".lkf");
 }
 
 EditRecord* ActivateOrOpen(std::string_view path, EditMode mode) {
@@ -131,7 +131,7 @@ std::optional<std::string> AskNewPath(const EditRecord& edit) {
         VurlMultError("Can't write ", path, "\nThe file is open in another editor.");
         return std::nullopt;
     }
-    return MayOverwrite(path) ? std::optional{path} : std::nullopt;
+    return path;
 }
 
 void SaveEditsOfType(FileType type) {
@@ -192,7 +192,7 @@ void FileOpenCommand(EditMode mode) {
     if (!chosen) return;
     const std::string path = LowerCase(*chosen);
     openFilterIndex = FilterIndexOfFile(filters, path);
-    if (!ActivateOrOpen(path, mode)) ShowAccessError(path);
+    ActivateOrOpen(path, mode);
 }
 
 bool SaveEdit(EditRecord& edit) {
@@ -207,11 +207,21 @@ bool SaveEdit(EditRecord& edit) {
     return true;
 }
 
+// A new text's tab shows the chosen name at once. The editor takes the name only once the file is
+// written: it would otherwise stand for a file that does not hold its text, and a reload of that
+// file would replace the text.
 bool SaveEditAs(EditRecord& edit) {
     const auto path = AskNewPath(edit);
-    if (!path || !WriteEditText(edit, *path, *path)) return false;
+    if (!path) return false;
+    const std::string shownPath =
+        IsOn(Option::ForceAbsoluteNames) || !IsProjectOpen() ? *path : RelativeFilePath(*path);
+    if (edit.untitled) {
+        edit.title = shownPath;
+        MarkTabModified(edit, edit.modified);
+    }
+    if (!MayOverwrite(*path) || !WriteEditText(edit, *path, *path)) return false;
     edit.fullPath = EditorFullPath(*path);
-    edit.path = IsOn(Option::ForceAbsoluteNames) || !IsProjectOpen() ? *path : RelativeFilePath(*path);
+    edit.path = shownPath;
     edit.title = edit.path;
     edit.untitled = false;
     NoteSaved(edit);

@@ -4,6 +4,7 @@
 
 #include "base/paths.h"
 #include "base/win/drawing.h"
+#include "base/win/files.h"
 #include "base/win/guard.h"
 #include "base/win/process.h"
 #include "base/win/window.h"
@@ -46,7 +47,6 @@ void ShowTabMenu(HWND host) {
     const EditRecord* edit = EditOfTab(menuTab);
     if (!edit) return;
     const HMENU menu = PopupMenu("TABPOPUP");
-    EnableCommand(menu, IDM_TAB_OPEN_FOLDER, !edit->fullPath.empty());
     ClientToScreen(EditTabControl(), &point);
     TrackPopupMenu(menu, TPM_RIGHTBUTTON, point.x, point.y, 0, host, nullptr);
 }
@@ -54,7 +54,7 @@ void ShowTabMenu(HWND host) {
 void GiveTabTip(NMTTDISPINFOA& request) {
     const EditRecord* edit = EditOfTab(static_cast<int>(request.hdr.idFrom));
     if (!edit) return;
-    tipText = edit->fullPath.empty() ? edit->path : edit->fullPath;
+    tipText = edit->fullPath.empty() ? FullPath(edit->path) : edit->fullPath;
     request.lpszText = tipText.data();
 }
 
@@ -76,7 +76,10 @@ void TabMenuCommand(int id) {
         case IDM_TAB_CLOSE_OTHERS: CloseOtherEdits(edit); break;
         case IDM_TAB_CLOSE_ALL: CloseAllEdits(); break;
         case IDM_TAB_PROPERTIES: onShowEditProperties(*edit); break;
-        case IDM_TAB_OPEN_FOLDER: ExploreFolder(DirectoryPart(edit->fullPath)); break;
+        // A new text's folder is the current directory.
+        case IDM_TAB_OPEN_FOLDER:
+            ExploreFolder(DirectoryPart(edit->fullPath.empty() ? FullPath(edit->path) : edit->fullPath));
+            break;
         case IDM_TAB_SAVE: static_cast<void>(SaveEdit(*edit)); break;
         default: break;
     }

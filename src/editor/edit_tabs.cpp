@@ -137,6 +137,12 @@ void MarkTabModified(EditRecord& edit, bool modified) {
     std::string text = MarkedTabText(edit);
     const TCITEMA item{.mask = TCIF_TEXT, .pszText = text.data()};
     SendPointer(tabControl, TCM_SETITEMA, GetEditTabIndex(edit), &item);
+    // The tabs move with the new width of this one; what a shorter text no longer covers is erased.
+    InvalidateRect(tabControl, nullptr, TRUE);
+    if (const EditRecord* current = GetActiveEdit()) {
+        InvalidateRect(current->window, nullptr, TRUE);
+        InvalidateRect(current->control.Handle(), nullptr, TRUE);
+    }
 }
 
 }  // namespace vurl

@@ -97,10 +97,9 @@ void UseCLexer(ScintillaControl control) {
     SetColor(control, SourceColor::CKeyword, {SCE_C_WORD});
     SetColor(control, SourceColor::CLibrary, {SCE_C_WORD2});
     SetColor(control, SourceColor::Preprocessor, {SCE_C_PREPROCESSOR});
-    SetColor(
-        control, SourceColor::Comments,
-        {SCE_C_COMMENT, SCE_C_COMMENTLINE, SCE_C_COMMENTLINEDOC, SCE_C_COMMENTDOC, SCE_C_COMMENTDOCKEYWORD,
-         SCE_C_COMMENTDOCKEYWORDERROR, SCE_C_PREPROCESSORCOMMENT, SCE_C_PREPROCESSORCOMMENTDOC});
+    SetColor(control, SourceColor::Comments,
+             {SCE_C_COMMENT, SCE_C_COMMENTLINE, SCE_C_COMMENTLINEDOC, SCE_C_COMMENTDOC,
+              SCE_C_COMMENTDOCKEYWORD, SCE_C_COMMENTDOCKEYWORDERROR});
     control.Send(SCI_INDICSETSTYLE, 1, INDIC_HIDDEN);
     control.Send(SCI_INDICSETFORE, 1, kHiddenIndicator);
 }
@@ -141,7 +140,7 @@ void SetUpFolding(ScintillaControl control) {
         control.Send(SCI_MARKERSETBACK, marker, kFoldLines);
         if (marker != SC_MARKNUM_FOLDERSUB) control.Send(SCI_MARKERSETFORE, marker, kWhite);
     }
-    control.Send(SCI_MARKERENABLEHIGHLIGHT, true);
+    control.Send(SCI_MARKERENABLEHIGHLIGHT, true, 1);
     control.Send(SCI_SETFOLDFLAGS, SC_FOLDFLAG_LINEAFTER_CONTRACTED);
     SetProperty(control, "fold", "1");
     SetProperty(control, "fold.comment", "1");
@@ -177,7 +176,6 @@ void ConfigureEditor(ScintillaControl control, FileType type) {
     SetUpFolding(control);
     DefineBookmarkMarker(control);
     control.Send(SCI_SETSCROLLWIDTH, kScrollWidth);
-    control.Send(SCI_SETSCROLLWIDTHTRACKING, true);
 }
 
 void RestyleAllEdits() {

@@ -1,5 +1,7 @@
 #include "editor/find_replace.h"
 
+#include <algorithm>
+
 #include "base/win/drawing.h"
 #include "editor/edit_commands.h"
 #include "frame/dialog.h"
@@ -17,11 +19,15 @@ bool ignoreCase = false;
 Direction lastDirection = Direction::Forward;
 
 // Starts one character beside the selection's start, so that a selected match is not found again.
+// Scintilla's backward search takes only a match that ends by the start of its range; the range
+// starts a text's length further on, so that a match may start on the first position before.
 bool SelectNextMatch(ScintillaControl control, std::string_view text, Direction direction, bool matchCase) {
     const bool forward = direction == Direction::Forward;
     const Position from = control.Selection().start + (forward ? 1 : -1);
     if (from < 0 || from > control.Length()) return false;
-    const auto match = control.Find(text, from, forward ? control.Length() : 0, matchCase);
+    const Position rangeStart =
+        forward ? from : std::min<Position>(from + static_cast<Position>(text.size()), control.Length());
+    const auto match = control.Find(text, rangeStart, forward ? control.Length() : 0, matchCase);
     if (match) control.Select(*match);
     return match.has_value();
 }

@@ -51,7 +51,7 @@ void OnMarginClick(ScintillaControl control, const SCNotification& click) {
 }
 
 void OnDoubleClick(const EditRecord& edit) {
-    if (GetKeyState(VK_MENU) >= 0) return;
+    if (GetKeyState(VK_MENU) >= 0 || !edit.control.HasSelection()) return;
     // The help takes the button's release, and the control would go on selecting.
     ReleaseCapture();
     // With Alt down, the control has selected everything from where the caret was before.

@@ -84,13 +84,13 @@ LRESULT OptEditWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) 
     return message == WM_GETDLGCODE ? result & ~DLGC_WANTALLKEYS : result;
 }
 
+// Every click on a row is a new selection, even of the row that was selected. Not when a button is
+// released: the list box reports the selection only then, and a cleared one would undo the click.
 LRESULT SelectBoxWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    // Not when a button is released: the list box reports its selection only then.
     const bool released = message == WM_LBUTTONUP || message == WM_RBUTTONUP || message == WM_MBUTTONUP;
     if (message >= WM_LBUTTONDOWN && message <= WM_MBUTTONDBLCLK && !released) {
         ListControl{window}.Select(std::nullopt);
     }
-    if (message == WM_LBUTTONDBLCLK) message = WM_LBUTTONDOWN;  // the second of two quick clicks counts too
     return CallWindowProcA(listBoxProcedure, window, message, wParam, lParam);
 }
 

@@ -169,11 +169,8 @@ void BrowseForPathControl(Control control) {
 
 bool SetWorkingDirectory() {
     const auto path = BrowseFrom(MainWindow(), ProjectDirectory(), "Set Working Directory");
-    if (!path) return false;
-    if (!ChangeToDirectory(*path)) {
-        ShowAccessError(*path);
-        return false;
-    }
+    // A folder that cannot be entered does not become the project's.
+    if (!path || !ChangeToDirectory(*path)) return false;
     onWorkingDirectorySet(*path);
     return true;
 }

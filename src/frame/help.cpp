@@ -5,7 +5,6 @@
 #include "base/win/files.h"
 #include "base/win/handles.h"
 #include "frame/host.h"
-#include "frame/message_boxes.h"
 
 namespace vurl {
 
@@ -13,10 +12,9 @@ void ShowHtmlHelp(HWND owner, const std::string& file, std::optional<DWORD> cont
     // The viewer's windows outlive the call, so its library stays loaded.
     static const auto htmlHelp = FindExport<decltype(&HtmlHelpA)>(LoadLibraryA("hhctrl.ocx"), "HtmlHelpA");
     const ScopedDirectory inInstallation{InstallDirectory()};
-    const bool shown = htmlHelp && htmlHelp(owner, file.c_str(), context ? HH_HELP_CONTEXT : HH_DISPLAY_TOPIC,
-                                            context.value_or(0));
-    // Unlike WinHelp, HTML Help says nothing about a file that it cannot open.
-    if (!shown) VurlMultError("Can't Open file: ", InstallDirectory(), file);
+    // A missing file is the help system's to report.
+    if (htmlHelp)
+        htmlHelp(owner, file.c_str(), context ? HH_HELP_CONTEXT : HH_DISPLAY_TOPIC, context.value_or(0));
 }
 
 void ShowWinHelp(HWND owner, const std::string& file, UINT command, DWORD context) {

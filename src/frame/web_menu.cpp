@@ -2,9 +2,9 @@
 
 #include <windows.h>
 
+#include "base/text.h"
 #include "base/win/process.h"
 #include "frame/main_window.h"
-#include "frame/message_boxes.h"
 #include "frame/web_address.h"
 #include "resources/commands.h"
 
@@ -32,8 +32,7 @@ void AddWebSiteItem() {
 }
 
 void OpenWebSite() {
-    if (!browserCommand.empty() && !StartDetachedProcess(browserCommand))
-        VurlMultError("Can't start ", browserCommand);
+    if (!browserCommand.empty()) StartDetachedProcess(browserCommand);
 }
 
 }  // namespace vurl

@@ -51,6 +51,26 @@ TEST(Editing, SearchesStartBesideTheSelectionAndNeverWrap) {
     ide.Answer("No Match");
 }
 
+// A match that ends where the selection or the caret starts is the nearest one behind it.
+TEST(Editing, SearchingBackFindsTheMatchJustBeforeTheSelection) {
+    Ide ide;
+    const Editors editors = StartWith(ide, "abab");
+    for (const int command : {IDM_FIND_SELECTION_BACKWARD, IDM_SEARCH_PREVIOUS}) {
+        editors.Select(2, 4);
+        ide.Run(command);
+        EXPECT_EQ(editors.SelectedText(), "ab") << command;
+        EXPECT_EQ(editors.CaretColumn(), 3) << command;
+    }
+    editors.Select(4, 4);
+    ide.Run(IDM_SEARCH_PREVIOUS);
+    EXPECT_EQ(editors.SelectedText(), "ab");
+    editors.Select(1, 1);
+    ide.Run(IDM_SEARCH_PREVIOUS);
+    EXPECT_EQ(editors.CaretColumn(), 3);
+    ide.Begin(IDM_SEARCH_PREVIOUS);
+    ide.Answer("No Match");
+}
+
 TEST(Editing, ReplaceMissesNoMatchAndEnds) {
     Ide ide;
     const Editors editors = StartWith(ide, "aaa A a");
@@ -148,31 +168,48 @@ TEST(Editing, ACurlyBraceBesideTheCaretLightsItsIndentGuide) {
     guideAfter("(x)", 0);
 }
 
+// A C keyword's help is a help file, which reports for itself when it is missing.
 TEST(Editing, AltDoubleClickSelectsAWordAndOpensItsHelp) {
     const struct {
         const char* file;
         const char* word;
         const char* help;
-    } cases[] = {{"a.s", "nop", "nop is an N16 instruction."}, {"a.c", "while", "QPOP.CHM"}};
+    } cases[] = {{"a.s", "nop", "nop is an N16 instruction."}, {"a.c", "while", nullptr}};
     Ide ide;
     ide.Start();
     const Editors editors{ide};
+    const auto withAltDown = [](auto action) {
+        return [action] {
+            BYTE keys[256] = {};
+            keys[VK_MENU] = 0x80;
+            SetKeyboardState(keys);
+            action();
+        };
+    };
     for (const auto& [file, word, help] : cases) {
         ide.Write(file, CatStrings(word, "\r\nmore\r\n"));
         editors.Open(file);
         editors.GoToLine(3);
-        ide.BeginDoing([control = editors.Scintilla()] {
-            BYTE keys[256] = {};
-            keys[VK_MENU] = 0x80;
-            SetKeyboardState(keys);
+        ide.BeginDoing(withAltDown([control = editors.Scintilla()] {
             const LPARAM point = MAKELPARAM(control.Send(SCI_POINTXFROMPOSITION, 0, 1), 4);
             for (const UINT message : {WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDOWN, WM_LBUTTONUP})
                 control.Send(message, 0, point);
-        });
-        ide.Answer(help);
+        }));
+        if (help) ide.Answer(help);
         ide.Finish();
         EXPECT_EQ(editors.SelectedText(), word);
     }
+
+    // Without a selection the double click asks for nothing.
+    editors.Open("a.s");
+    editors.Select(1, 1);
+    ide.BeginDoing(withAltDown([window = editors.Window(), control = editors.Scintilla()] {
+        SCNotification notification{.nmhdr = {control.Handle(), 0, SCN_DOUBLECLICK}};
+        notification.position = 1;
+        SendPointer(window, WM_NOTIFY, 0, &notification);
+    }));
+    ide.Finish();
+    EXPECT_EQ(editors.SelectedText(), "");
 }
 
 TEST(Editing, MovesByBookmarksAndDirectives) {
@@ -221,12 +258,19 @@ TEST(Editing, EditKeysGoWhereTheFocusIs) {
     });
     const HWND outputTabs = ide.Export<decltype(&GethWndTab)>("GethWndTab")();
     const Control analyzer{FindWindowExA(outputTabs, nullptr, "Edit", nullptr)};
+    // A control without text of its own leaves the keys to the active editor; an edit control takes them.
     editors.Select("23");
-    for (const HWND focus : {outputTabs, analyzer.Handle()}) {
-        ide.Do([=] { SetFocus(focus); });
-        for (const int key : {IDA_UNDO, IDA_CUT, IDA_PASTE}) RunAsAccelerator(ide, key);
-    }
-    EXPECT_EQ(analyzer.Text(), "1\r\n2");
+    ide.Do([=] { SetFocus(outputTabs); });
+    RunAsAccelerator(ide, IDA_CUT);
+    EXPECT_EQ(editors.Text(), "1\n\n4");
+    ide.Do([=] { SetFocus(analyzer.Handle()); });
+    RunAsAccelerator(ide, IDA_PASTE);
+    EXPECT_EQ(analyzer.Text(), "23");
+    RunAsAccelerator(ide, IDA_UNDO);
+    EXPECT_EQ(analyzer.Text(), "");
+    EXPECT_EQ(editors.Text(), "1\n\n4");
+    ide.Do([=] { SetFocus(outputTabs); });
+    RunAsAccelerator(ide, IDA_UNDO);
     EXPECT_EQ(editors.Text(), "1\n23\n4");
 }
 

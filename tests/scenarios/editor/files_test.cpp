@@ -112,6 +112,7 @@ TEST(EditorFiles, ASaveThatFailsOrIsCancelledLosesNothing) {
     EXPECT_EQ(ide.Read("main.c"), "new old");
 }
 
+// The tab of a new text shows the chosen name even where the text is not written.
 TEST(EditorFiles, SaveAsTakesTheNameOnlyOnceTheFileIsWritten) {
     Ide ide;
     ide.Write("taken.h", "taken");
@@ -128,6 +129,8 @@ TEST(EditorFiles, SaveAsTakesTheNameOnlyOnceTheFileIsWritten) {
 
     saveAs(ide.Path("taken.h"));
     ide.Answer("Overwrite it ??", IDNO);
+    ide.Finish();
+    EXPECT_EQ(editors.ActiveTab(), "taken.h *");
     SetWritable(ide, "taken.h", false);
     saveAs(ide.Path("taken.h"));
     ide.Answer("Overwrite it ??", IDYES);
@@ -136,7 +139,7 @@ TEST(EditorFiles, SaveAsTakesTheNameOnlyOnceTheFileIsWritten) {
     ide.Answer("open in another editor");
     ide.Finish();
     SetWritable(ide, "taken.h", true);
-    EXPECT_EQ(editors.ActiveTab(), "New header File (.h) *");
+    EXPECT_EQ(editors.ActiveTab(), "taken.h *");
     EXPECT_EQ(ide.Read("taken.h") + ide.Read("open.h"), "takenopen");
 
     saveAs("First");
@@ -149,6 +152,16 @@ TEST(EditorFiles, SaveAsTakesTheNameOnlyOnceTheFileIsWritten) {
     ide.Run(IDM_SAVE_ALL);
     EXPECT_EQ(ReadWholeFile("first.h"), "text\r\n");
     EXPECT_EQ(ReadWholeFile("second.h"), "text\r\nmore");
+}
+
+// A source named on the command line that cannot be read opens nothing, and says nothing.
+TEST(EditorFiles, AnUnreadableSourceOnTheCommandLineOpensNothing) {
+    Ide ide;
+    ide.Write("vurl.tip", "tip");
+    ide.Start("\"missing.c\"");
+    const Editors editors{ide};
+    ide.Finish();
+    EXPECT_TRUE(editors.Tabs().empty());
 }
 
 TEST(EditorFiles, ReloadAsksBeforeDroppingChanges) {
@@ -195,6 +208,48 @@ TEST(EditorFiles, ReloadAsksBeforeDroppingChanges) {
     RemoveFile(ide.Path("a.c"));
     Sync(ide);
     EXPECT_EQ(editors.Text(), "two\nxthree\n");
+}
+
+// The user would count on a copy that is not there.
+TEST(EditorFiles, ABackupThatCannotBeWrittenIsReported) {
+    Ide ide;
+    ide.Write("b.c", "new");
+    ide.Write("b.c.sav", "old");
+    SetWritable(ide, "b.c.sav", false);
+    ide.SetConfig("Options", "Backup", "YES");
+    ide.Start();
+    const Editors editors{ide};
+    ide.Begin(IDM_OPEN);
+    ide.ChooseFile("Open File", ide.Path("b.c"));
+    ide.Answer(CatStrings("Can't write ", LowerCase(ide.Path("b.c.sav"))));
+    ide.Finish();
+    EXPECT_EQ(editors.Text(), "new");
+    EXPECT_EQ(ide.Read("b.c.sav"), "old");
+}
+
+// The automatic link file is the project's name in lower case; another spelling is some other file's.
+TEST(EditorFiles, TheAutomaticLinkFileIsReadOnlyByItsOwnName) {
+    Ide ide;
+    ide.Start(ide.CopySample());
+    ide.Write("thermostat.lkf", "+seg .text");
+    const Editors editors{ide};
+    editors.Open("Thermostat.lkf");
+    EXPECT_FALSE(editors.IsReadOnly());
+    ide.Run(IDM_CLOSE);
+    editors.Open("thermostat.lkf");
+    EXPECT_TRUE(editors.IsReadOnly());
+
+    // Saving is refused in one way, however it is asked for; typing in another.
+    ide.PressKeys({VK_CONTROL, 'S'});
+    ide.Answer("File In Read Only Mode");
+    editors.TabMenu(0).Choose(IDM_TAB_SAVE);
+    ide.Answer("File In Read Only Mode");
+    ide.Begin(IDM_SAVE_ALL);
+    ide.Answer("File In Read Only Mode");
+    ide.BeginDoing([control = editors.Scintilla()] { control.Send(WM_CHAR, 'q'); });
+    ide.Answer("File is READ ONLY");
+    ide.Finish();
+    EXPECT_EQ(ide.Read("thermostat.lkf"), "+seg .text");
 }
 
 TEST(EditorFiles, AReadOnlyEditorRefusesEveryChange) {

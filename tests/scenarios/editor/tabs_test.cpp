@@ -61,8 +61,8 @@ TEST(EditorTabs, EachWayOfClosingLeavesTheRightEditorInFront) {
     EXPECT_EQ(ide.Read("g.c"), "g\r\ng");
     EXPECT_TRUE(ide.IsButtonEnabled(IDM_SAVE));
 
-    ide.PressKeys({VK_CONTROL, 'W'});
-    ide.WaitFor("the editor to close", [&] { return editors.Tabs().empty(); });
+    ide.Run(IDM_CLOSE);
+    EXPECT_TRUE(editors.Tabs().empty());
     ide.Begin(IDM_SAVE);
     ide.Answer("No File to Save");
     ide.Begin(IDM_COPY);
@@ -71,6 +71,7 @@ TEST(EditorTabs, EachWayOfClosingLeavesTheRightEditorInFront) {
     EXPECT_EQ(ide.Status(StatusPart::Line), "");
     EXPECT_FALSE(ide.IsButtonEnabled(IDM_SAVE));
     EXPECT_FALSE(ide.IsMenuEnabled(IDM_SEARCH));
+    EXPECT_TRUE(ide.IsMenuEnabled(IDM_SELECT_ALL));
 }
 
 TEST(EditorTabs, TheTooltipOfATabIsItsFullPath) {
@@ -102,6 +103,8 @@ TEST(EditorTabs, TheTooltipOfATabIsItsFullPath) {
     editors.Open("longer.c");
     EXPECT_EQ(tipOf(0), ide.Path("longer.c"));
     EXPECT_EQ(tipOf(1), ide.Path("a.c"));
+    editors.New(4);
+    EXPECT_EQ(tipOf(0), LowerCase(ide.Path("New File")));
 }
 
 TEST(EditorTabs, EachTypeHasItsClassAndItsColours) {
@@ -156,7 +159,14 @@ TEST(EditorTabs, EachTypeHasItsClassAndItsColours) {
     }
 
     const Control control = editors.Scintilla();
+    // The source font has a fixed pitch, even where its face is missing.
+    const auto width = [&](const char* text) {
+        return SendPointer(control.Handle(), SCI_TEXTWIDTH, STYLE_DEFAULT, text);
+    };
+    EXPECT_EQ(width("iiii"), width("MMMM"));
     EXPECT_EQ(control.Send(SCI_STYLEGETFORE, SCE_C_COMMENTLINE), 0x123456);
+    // A comment inside a directive is part of the directive's line.
+    EXPECT_EQ(control.Send(SCI_STYLEGETFORE, SCE_C_PREPROCESSORCOMMENT), 0);
     EXPECT_GT(control.Send(SCI_GETMARGINWIDTHN, 0), 0);
     ide.Run(IDA_TOGGLE_FOLD);
     EXPECT_FALSE(control.Send(SCI_GETLINEVISIBLE, 1));
@@ -164,6 +174,39 @@ TEST(EditorTabs, EachTypeHasItsClassAndItsColours) {
     ide.Run(IDM_LINE_NUMBERS);
     EXPECT_EQ(control.Send(SCI_STYLEGETFORE, SCE_C_COMMENTLINE), 0);
     EXPECT_EQ(control.Send(SCI_GETMARGINWIDTHN, 0), 0);
+}
+
+// The tab of a new text narrows when it takes its name, and none of the old one stays on the strip.
+TEST(EditorTabs, ANamedTabLeavesNoTraceOfItsWiderSelf) {
+    Ide ide;
+    ide.Start(ide.CopySample());
+    const Editors editors{ide};
+    const Control tabs{editors.TabControl()};
+    const auto tabRect = [&] {
+        RECT rect{};
+        ide.Do([&] { TabCtrl_GetItemRect(tabs.Handle(), 0, &rect); });
+        return rect;
+    };
+    editors.New(4);
+    editors.Type("x");
+    ide.Finish();
+    const RECT wide = tabRect();
+
+    ide.Begin(IDM_SAVE_AS);
+    ide.ChooseFile("Save File As", ide.Path("b.txt"));
+    ide.Finish();
+    EXPECT_EQ(editors.Tabs(), StringList{"b.txt"});
+    const RECT narrow = tabRect();
+    ASSERT_LT(narrow.right + 20, wide.right);
+    // Where the red mark of the current tab ran, which ends 20 pixels before the tab.
+    COLORREF left = 0;
+    ide.Do([&] {
+        UpdateWindow(tabs.Handle());
+        const HDC dc = GetDC(tabs.Handle());
+        left = GetPixel(dc, narrow.right + 4, wide.top + 3);
+        ReleaseDC(tabs.Handle(), dc);
+    });
+    EXPECT_NE(left, RGB(0xFF, 0, 0));
 }
 
 }  // namespace

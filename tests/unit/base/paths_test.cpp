@@ -66,6 +66,7 @@ TEST(Paths, AreSearchedForIncludes) {
     EXPECT_THAT(candidates('"', R"(inc;d:\)"), ElementsAre("x.h", R"(c:\h\x.h)", R"(inc\x.h)", R"(d:\x.h)"));
     EXPECT_THAT(candidates('<', "inc"), ElementsAre(R"(c:\h\x.h)", R"(inc\x.h)"));
     EXPECT_THAT(candidates('<', ""), ElementsAre("x.h"));
+    EXPECT_THAT(PathsInList("x.h", R"(C:\inc;D:\h\|)"), ElementsAre(R"(C:\inc\x.h)", R"(D:\h\x.h)", "x.h"));
 }
 
 }  // namespace
