@@ -272,16 +272,18 @@ void Ide::BeginDoing(std::function<void()> action) {
     begun_.push_back(Send(std::move(action)));
 }
 
-void Ide::PressKeys(std::initializer_list<int> keys) {
-    // Keys go to the active window, which Wine appoints a little after the one before has gone;
-    // keys sent in between are lost.
-    WaitFor("an active window for the keys", [this] {
+void Ide::WaitForActiveWindow() {
+    WaitFor("an active window", [this] {
         DWORD process = 0;
         const HWND front = GetForegroundWindow();
         GUITHREADINFO thread{.cbSize = sizeof thread};
         return front && GetGUIThreadInfo(GetWindowThreadProcessId(front, &process), &thread) &&
                process == processId_ && thread.hwndActive && IsWindow(thread.hwndActive);
     });
+}
+
+void Ide::PressKeys(std::initializer_list<int> keys) {
+    WaitForActiveWindow();
     for (const int key : keys) keybd_event(static_cast<BYTE>(key), 0, 0, 0);
     for (const int key : keys | std::views::reverse)
         keybd_event(static_cast<BYTE>(key), 0, KEYEVENTF_KEYUP, 0);

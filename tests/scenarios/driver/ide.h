@@ -145,6 +145,9 @@ public:
 
     // Real key strokes, to the window that has the focus: PressKeys({VK_CONTROL, 'S'}).
     void PressKeys(std::initializer_list<int> keys);
+    // Wine appoints the active window a little after the one before has gone. Keys sent in between
+    // are lost, and a popup menu opened in between is closed again when the activation arrives.
+    void WaitForActiveWindow();
 
     void WaitFor(std::string_view what, const std::function<bool()>& condition);
     // Waits for a message box whose text holds the given one, and presses its button. Returns

@@ -68,7 +68,11 @@ TEST(Leaks, OpeningAndClosingAProjectWithEditorsLeavesNothingBehind) {
     const Usage before = Measure();
     work(kRounds);
     const Usage after = Measure();
-    EXPECT_LE(after.kernelHandles, before.kernelHandles);
+    // On a loaded machine one more kernel handle is now and then made once, late in the rounds, and
+    // kept: never more than one, in three of eleven loaded runs. A handle lost in each build would
+    // show as ten, one lost in each round as two hundred.
+    constexpr int kMadeOnceLate = 2;
+    EXPECT_LE(after.kernelHandles, before.kernelHandles + kMadeOnceLate);
     EXPECT_LE(after.gdiObjects, before.gdiObjects);
     EXPECT_LE(after.windows, before.windows);
     EXPECT_LE(after.menus, before.menus);

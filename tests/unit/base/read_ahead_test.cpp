@@ -21,7 +21,8 @@ TEST(ReadAheadDisk, GivesWhatTheDiskWouldInAnyOrderOfAsking) {
         EXPECT_EQ(ahead.Time("x.h"), 1);
     }
     EXPECT_EQ(disk.TimesRead("a.c"), 3);
-    EXPECT_EQ(disk.TimesRead("d.c"), 1);
+    // Never asked for, so read only if the readers came to it before the end.
+    EXPECT_LE(disk.TimesRead("d.c"), 1);
 }
 
 TEST(ReadAheadDisk, KeepsUpWithALongList) {
