@@ -114,7 +114,9 @@ double TimeToShowErrors(Ide& ide, int lines) {
     ide.Do([&, window = ide.MainWindow()] {
         time = Time([&] { SendMessageA(window, WM_COMMAND, IDM_SHOW_OUTPUT_PANE, 0); });
     });
-    if (!Contains(ide.Status(StatusPart::Errors), CatStrings(' ', lines, " Error")))
+    // Showing the pane sets no status: the scroll range of the error window tells its lines.
+    SCROLLINFO range{.cbSize = sizeof range, .fMask = SIF_RANGE};
+    if (!GetScrollInfo(ide.FindChild("ERRWIN"), SB_VERT, &range) || range.nMax != lines - 1)
         Fail("lines are missing");
     return time;
 }
