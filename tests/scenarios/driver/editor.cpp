@@ -115,14 +115,12 @@ void Editors::GoToLine(int line) const {
 
 PopupWindow Editors::ContextMenu() const {
     ide_->Finish();
-    ide_->WaitForActiveWindow();
     ide_->BeginDoing([control = Scintilla()] { control.Send(WM_CONTEXTMENU, 0, MAKELPARAM(-1, -1)); });
     return ide_->Popup();
 }
 
 PopupWindow Editors::TabMenu(int tab) const {
     ide_->Finish();
-    ide_->WaitForActiveWindow();
     const Control tabs{TabControl()};
     RECT rect{};
     TabCtrl_GetItemRect(tabs.Handle(), tab, &rect);

@@ -20,6 +20,7 @@ namespace {
 
 constexpr DWORD kPatienceMs = 90'000;  // a busy or emulated machine is slow, not wrong
 constexpr DWORD kPollMs = 5;
+constexpr DWORD kActivationMs = 2'000;
 constexpr UINT kRunAction = WM_APP;
 constexpr UINT kMarker = WM_APP + 1;
 
@@ -272,18 +273,18 @@ void Ide::BeginDoing(std::function<void()> action) {
     begun_.push_back(Send(std::move(action)));
 }
 
-void Ide::WaitForActiveWindow() {
-    WaitFor("an active window", [this] {
-        DWORD process = 0;
-        const HWND front = GetForegroundWindow();
-        GUITHREADINFO thread{.cbSize = sizeof thread};
-        return front && GetGUIThreadInfo(GetWindowThreadProcessId(front, &process), &thread) &&
-               process == processId_ && thread.hwndActive && IsWindow(thread.hwndActive);
-    });
+bool Ide::HasActiveWindow() const {
+    DWORD process = 0;
+    const HWND front = GetForegroundWindow();
+    GUITHREADINFO thread{.cbSize = sizeof thread};
+    return front && GetGUIThreadInfo(GetWindowThreadProcessId(front, &process), &thread) &&
+           process == processId_ && thread.hwndActive && IsWindow(thread.hwndActive);
 }
 
 void Ide::PressKeys(std::initializer_list<int> keys) {
-    WaitForActiveWindow();
+    // Keys go to the active window, which Wine appoints a little after the one before has gone;
+    // keys sent in between are lost.
+    WaitFor("an active window for the keys", [this] { return HasActiveWindow(); });
     for (const int key : keys) keybd_event(static_cast<BYTE>(key), 0, 0, 0);
     for (const int key : keys | std::views::reverse)
         keybd_event(static_cast<BYTE>(key), 0, KEYEVENTF_KEYUP, 0);
@@ -330,6 +331,10 @@ std::string Ide::Answer(std::string_view text, int button) {
         Fail(CatStrings("expected a message box with \"", text, "\", but got: ", shown));
     PostMessageA(box, WM_COMMAND, button, 0);
     Poll("the message box to close", [box] { return !IsWindow(box); });
+    // Its owner is made active a little later, and a popup menu opened before that would be closed
+    // again when it is. Some boxes leave no window to make active, so this waits a while at most.
+    const ULONGLONG deadline = GetTickCount64() + kActivationMs;
+    while (!HasActiveWindow() && GetTickCount64() < deadline) Sleep(kPollMs);
     return shown;
 }
 

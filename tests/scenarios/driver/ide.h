@@ -145,9 +145,6 @@ public:
 
     // Real key strokes, to the window that has the focus: PressKeys({VK_CONTROL, 'S'}).
     void PressKeys(std::initializer_list<int> keys);
-    // Wine appoints the active window a little after the one before has gone. Keys sent in between
-    // are lost, and a popup menu opened in between is closed again when the activation arrives.
-    void WaitForActiveWindow();
 
     void WaitFor(std::string_view what, const std::function<bool()>& condition);
     // Waits for a message box whose text holds the given one, and presses its button. Returns
@@ -179,6 +176,8 @@ private:
     DoneFlag Send(std::function<void()> action);
     void Flush();
     bool HasEnded() const;
+    // A window of the application is active, and in front.
+    bool HasActiveWindow() const;
     void Poll(std::string_view what, const std::function<bool()>& condition) const;
     UINT MenuState(int command);
 

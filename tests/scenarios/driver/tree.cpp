@@ -176,7 +176,6 @@ void Tree::DoubleClick(const ItemPath& path) const {
 }
 
 void Tree::RightClick(const ItemPath& path, int heldKey) const {
-    ide_->WaitForActiveWindow();  // for the popup menu
     BeginPress(Reveal(path), WM_RBUTTONDOWN, WM_RBUTTONUP, heldKey);
 }
 
