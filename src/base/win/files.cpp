@@ -255,10 +255,19 @@ bool SafeWriteFile(std::string_view path, std::string_view bytes) {
                                              sizeof replaced->kept);
     }
     temporary->file.reset();
-    // One rename, so that a kill at any moment leaves the old file or the new one at the name.
+    // One rename, so that a kill at any moment leaves the old file or the new one at the name. A
+    // program that reads the file, or a scanner that looks at it, may hold it open for a moment.
+    constexpr int kRenameTries = 20;
+    constexpr DWORD kRenamePauseMs = 25;
     const DWORD replace = replaced ? MOVEFILE_REPLACE_EXISTING : 0;
-    if (written && MoveFileExA(temporary->path.c_str(), target.c_str(), replace | MOVEFILE_WRITE_THROUGH))
-        return true;
+    for (int tries = 1; written; ++tries) {
+        if (MoveFileExA(temporary->path.c_str(), target.c_str(), replace | MOVEFILE_WRITE_THROUGH))
+            return true;
+        const DWORD error = GetLastError();
+        if ((error != ERROR_ACCESS_DENIED && error != ERROR_SHARING_VIOLATION) || tries == kRenameTries)
+            break;
+        Sleep(kRenamePauseMs);
+    }
     RemoveFile(temporary->path);
     return false;
 }

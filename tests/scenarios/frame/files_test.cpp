@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
 #include "tests/scenarios/driver/ide.h"
 
 namespace vurl::test {
@@ -180,6 +182,24 @@ TEST(SafeWrite, ReplacesTheFileOrLeavesItAlone) {
     EXPECT_TRUE(SafeWriteFile(path, bytes));
     EXPECT_EQ(ide.Read(path), bytes);
     EXPECT_EQ(GetFileAttributesA(path.c_str()) | FILE_ATTRIBUTE_ARCHIVE, attributes | FILE_ATTRIBUTE_ARCHIVE);
+}
+
+// As a program that reads the file, or a scanner that looks at it, does for a moment.
+TEST(SafeWrite, WaitsForAReaderThatLetsEveryoneIn) {
+    const Ide ide;
+    const std::string path = ide.Path("a.c");
+    ide.Write(path, "old");
+    HANDLE reader =
+        CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                    nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(reader, INVALID_HANDLE_VALUE);
+    std::thread done{[reader] {
+        Sleep(100);
+        CloseHandle(reader);
+    }};
+    EXPECT_TRUE(SafeWriteFile(path, "new"));
+    done.join();
+    EXPECT_EQ(ide.Read(path), "new");
 }
 
 }  // namespace
