@@ -39,12 +39,14 @@ run_scenarios() {
 
     local others=$(($(wc -l <"$failed") - ${#retry[@]}))
     local names=$(printf '%s|' "${retry[@]}")
+    # ctest leaves the list of failures as it was when none fails.
+    rm -f "$failed"
     ctest --test-dir "$build" --parallel "$jobs" --output-on-failure --tests-regex "^(${names%|})\$" || status=1
     local n outcome
     echo "Run again, for a fault of Wine's (its first output is in $kept):"
     for ((n = 0; n < ${#summary[@]}; n += 3)); do
         outcome=passed
-        grep -qxF ":${summary[n]}" <(sed 's/^[0-9]*//' "$failed") && outcome="failed again"
+        [[ -f $failed ]] && grep -qxF ":${summary[n]}" <(sed 's/^[0-9]*//' "$failed") && outcome="failed again"
         printf 'retried: %s, %s: %s\n    it said: %s\n' "${summary[n]}" "$outcome" "${summary[n + 1]}" "${summary[n + 2]}"
     done
     ((others == 0)) || status=1

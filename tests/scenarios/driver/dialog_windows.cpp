@@ -84,6 +84,7 @@ DialogWindow DialogWindow::Page(std::string_view title) const {
 
 void DialogWindow::Press(int id) const {
     const HWND button = id == IDCANCEL ? nullptr : Usable(id);  // Escape always works
+    ide_->WaitForActivation(window_);                           // what the button opens may be a popup menu
     ide_->BeginDoing([dialog = window_, id, button] { SendPointer(dialog, WM_COMMAND, id, button); });
 }
 

@@ -281,6 +281,15 @@ bool Ide::HasActiveWindow() const {
            process == processId_ && thread.hwndActive && IsWindow(thread.hwndActive);
 }
 
+void Ide::WaitForActivation(HWND window) const {
+    const ULONGLONG deadline = GetTickCount64() + kActivationMs;
+    GUITHREADINFO thread{.cbSize = sizeof thread};
+    while (GetTickCount64() < deadline &&
+           !(GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &thread) &&
+             thread.hwndActive == window))
+        Sleep(kPollMs);
+}
+
 void Ide::PressKeys(std::initializer_list<int> keys) {
     // Keys go to the active window, which Wine appoints a little after the one before has gone;
     // keys sent in between are lost.

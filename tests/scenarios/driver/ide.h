@@ -145,6 +145,10 @@ public:
 
     // Real key strokes, to the window that has the focus: PressKeys({VK_CONTROL, 'S'}).
     void PressKeys(std::initializer_list<int> keys);
+    // Wine makes a window active a little after the one before has gone, and a popup menu opened in
+    // between is closed again when it does. This waits a while at most for the window to be active,
+    // since some windows are left without activation.
+    void WaitForActivation(HWND window) const;
 
     void WaitFor(std::string_view what, const std::function<bool()>& condition);
     // Waits for a message box whose text holds the given one, and presses its button. Returns
