@@ -11,6 +11,26 @@
 namespace vurl::test {
 namespace {
 
+// Takes a program out of the installation, so that it cannot be started, until it is put back.
+class AbsentProgram {
+public:
+    AbsentProgram(const Ide& ide, std::string_view name)
+        : installed_(ide.InstallPath(CatStrings(name, ".exe"))), kept_(ide.Path(CatStrings(name, ".kept"))) {
+        away_ = MoveFileA(installed_.c_str(), kept_.c_str());
+    }
+    AbsentProgram(const AbsentProgram&) = delete;
+    AbsentProgram& operator=(const AbsentProgram&) = delete;
+    ~AbsentProgram() { PutBack(); }
+
+    bool IsAway() const { return away_; }
+    void PutBack() { away_ = away_ && !MoveFileA(kept_.c_str(), installed_.c_str()); }
+
+private:
+    std::string installed_;
+    std::string kept_;
+    bool away_ = false;
+};
+
 constexpr std::string_view kThreeFiles = "[Files]\n1=main.c\n2=second.c\n3=third.c\n";
 
 TreeItemKind StateOf(Ide& ide, const char* file) {
@@ -241,9 +261,8 @@ TEST(Make, AFailureWithoutADiagnosticStillBarsTheLink) {
     ide.Start(WriteSmallProject(ide, "[Files]\n1=main.c\n2=start.s\n[N16 Assembler]\nCmd=trouble crash\n"));
     ide.Run(IDM_DO_NOT_STOP_ON_ERRORS);
     ide.Run(IDM_AUTO_ERRORS);
-    const std::string trouble = ide.InstallPath("trouble.exe");
-    const std::string kept = ide.Path("trouble.kept");
-    ASSERT_TRUE(MoveFileA(trouble.c_str(), kept.c_str()));
+    AbsentProgram trouble{ide, "trouble"};
+    ASSERT_TRUE(trouble.IsAway());
 
     // Nothing to count and nothing to offer: the message is all there is.
     ide.Begin(IDM_MAKE);
@@ -254,7 +273,8 @@ TEST(Make, AFailureWithoutADiagnosticStillBarsTheLink) {
     EXPECT_FALSE(ide.FindChild("ERRWIN"));
     EXPECT_EQ(ide.Status(StatusPart::Errors), "");
 
-    ASSERT_TRUE(MoveFileA(kept.c_str(), trouble.c_str()));
+    trouble.PutBack();
+    ASSERT_FALSE(trouble.IsAway());
     ide.Begin(IDM_MAKE);
     ide.Answer(" 1 Error(s), 0 Warnings(s) \n\nDo you Want to Display Errors ?", IDYES);
     ide.Finish();
@@ -384,14 +404,14 @@ TEST(Make, ALibraryIsBuiltByTheLibrarian) {
         ide, "[Project]\nType=LIBRARY\nVURLREV=4\nExecName=small.lib\n[Librarian]\nCreate=YES\n"));
     // One that cannot start leaves nothing to count, and so nothing to offer.
     ide.Run(IDM_AUTO_ERRORS);
-    const std::string librarian = ide.InstallPath("qlib.exe");
-    const std::string kept = ide.Path("qlib.kept");
-    ASSERT_TRUE(MoveFileA(librarian.c_str(), kept.c_str()));
+    AbsentProgram librarian{ide, "qlib"};
+    ASSERT_TRUE(librarian.IsAway());
     ide.Begin(IDM_MAKE);
     ide.Answer("Create process: qlib ");
     ide.Answer("Librarian Failed !!!!!! ");
     ide.Finish();
-    ASSERT_TRUE(MoveFileA(kept.c_str(), librarian.c_str()));
+    librarian.PutBack();
+    ASSERT_FALSE(librarian.IsAway());
     ide.Run(IDM_AUTO_ERRORS);
 
     ide.Run(IDM_MAKE);
