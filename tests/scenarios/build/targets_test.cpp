@@ -64,9 +64,12 @@ TEST(Targets, NewApplicationGetsTheChosenTargetsFiles) {
     }
     dialog.SetText(IDC_TARGET_NAME, "N16G32");
     EXPECT_FALSE(dialog.Item(IDC_TARGET_LINK_FILE).IsChecked()) << "a name that is typed changes no choice";
+    // The menu before the refusal: pressed just after a message box has gone, its button now and then
+    // opens no menu under the test's load, which no user's click comes quick enough to meet.
+    ChooseTarget(ide, dialog, {"CONTROL", "MOTOR", "N16M64"});
     dialog.SetText(IDC_TARGET_NAME, "N99").Press(IDC_TARGET_OK);
     ide.Answer("Unknown Target: N99");
-    ChooseTarget(ide, dialog, {"CONTROL", "MOTOR", "N16M64"});
+    dialog.SetText(IDC_TARGET_NAME, "N16M64");
     dialog.Click(IDC_TARGET_DATA_INIT).Click(IDC_TARGET_FLOAT);
     ide.Screenshot("Select Target chosen", dialog.Handle());
     dialog.Close(IDC_TARGET_OK);
