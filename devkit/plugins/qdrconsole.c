@@ -27,11 +27,17 @@ int main(void) {
                             .hStdError = GetStdHandle(STD_ERROR_HANDLE)};
     PROCESS_INFORMATION child;
     DWORD code = EXIT_FAILURE;
-    if (CreateProcessA(NULL, command, NULL, NULL, TRUE, 0, NULL, NULL, &startup, &child)) {
+    /* A busy Wine now and then loses a start with ERROR_INTERNAL_ERROR; the next try succeeds. */
+    BOOL started = FALSE;
+    for (int tries = 0; !started && tries < 3; ++tries) {
+        started = CreateProcessA(NULL, command, NULL, NULL, TRUE, 0, NULL, NULL, &startup, &child);
+        if (!started && GetLastError() != ERROR_INTERNAL_ERROR) break;
+    }
+    if (started) {
         WaitForSingleObject(child.hProcess, INFINITE);
         GetExitCodeProcess(child.hProcess, &code);
     } else {
-        fprintf(stderr, "qdrconsole (stand-in): cannot start %s\n", interpreter);
+        fprintf(stderr, "qdrconsole (stand-in): cannot start %s (error %lu)\n", interpreter, GetLastError());
     }
     free(command);
     return (int)code;

@@ -4,9 +4,10 @@
 //   trouble crash       ends with an access violation's exit code, without a word
 //   trouble flood N     writes N numbered lines to standard output, and "end" to standard error
 //   trouble complain N  writes N errors about main.c to standard error, and fails
-//   trouble spew N      writes N lines of 100 characters to standard error, an error first and last, and
-//   fails trouble drive ...   a compiler driver that makes objects, and hangs in the midst of that of
-//   "third.c"
+//   trouble spew N      writes N lines of 100 characters to standard error, an error first and
+//                       last, and fails
+//   trouble drive ...   a compiler driver that makes objects, and hangs in the midst of that of
+//                       "third.c"
 
 #include <windows.h>
 

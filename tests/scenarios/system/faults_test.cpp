@@ -97,7 +97,10 @@ TEST(Faults, AToolThatFloodsIsShownInFull) {
     EXPECT_FALSE(ide.Exists("small.n16"));
 
     ide.Run(IDM_EXTERNAL_COMMAND);
-    EXPECT_TRUE(ide.Read(".Vurl_Temp\\VURL.OUT").ends_with("199999\r\nend"));
+    // Where the output stops short, its last lines tell why.
+    const std::string log = ide.Read(".Vurl_Temp\\VURL.OUT");
+    EXPECT_THAT(log.substr(log.size() - std::min<size_t>(log.size(), 200)),
+                testing::EndsWith("199999\r\nend"));
 }
 
 // A program that saves a large file over and over is killed at random moments: the name always holds
