@@ -16,8 +16,11 @@ need_prefix() {
     touch "$WINEPREFIX/ready"
 }
 
+# Without its preloader, Wine now and then finds the address of the data that it shares with a new
+# process already taken in that process, and the start fails ("failed to map the shared user data"):
+# about one start in 7,000 on a busy machine. The preloader keeps those addresses free.
 need_wine() {
-    need_packages wine64 fonts-wine fonts-liberation
+    need_packages wine64 wine64-preloader fonts-wine fonts-liberation
 }
 
 # A desktop is a virtual display with a prefix of its own, so that programs on different desktops
