@@ -82,6 +82,7 @@ void DrawErrorLine(std::string_view text, RowPainter& painter) {
 
 class ErrorWindow final : public RowPane {
 public:
+    ErrorWindow() : RowPane(Wheel::ScrollsRows) {}
     ~ErrorWindow() override { ErrorsInBar(false, false); }
 
     // Null while there is no output pane.

@@ -86,12 +86,15 @@ LRESULT RowPane::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             return 0;
         case WM_HSCROLL: OnScroll(columns_, LOWORD(wParam)); return 0;
         case WM_VSCROLL: OnScroll(rows_, LOWORD(wParam)); return 0;
-        case WM_MOUSEWHEEL: OnWheel(GET_WHEEL_DELTA_WPARAM(wParam)); return 0;
+        case WM_MOUSEWHEEL:
+            if (wheel_ == Wheel::Ignored) break;
+            OnWheel(GET_WHEEL_DELTA_WPARAM(wParam));
+            return 0;
         case WM_CHAR: VurlBeep(); return 0;
-        case WM_LBUTTONDOWN: SetFocus(window_); return 0;  // the wheel follows the focus
         case WM_LBUTTONDBLCLK: OnDoubleClick(rows_.position + MousePoint(lParam).y / Unit(rows_)); return 0;
-        default: return DefWindowProcA(window_, message, wParam, lParam);
+        default: break;
     }
+    return DefWindowProcA(window_, message, wParam, lParam);
 }
 
 void RowPane::Paint() const {
@@ -116,7 +119,6 @@ void RowPane::OnScroll(Axis& axis, int request) {
         case SB_LINEDOWN: return ScrollTo(axis, axis.position + 1);
         case SB_PAGEUP: return ScrollTo(axis, axis.position - Page(axis));
         case SB_PAGEDOWN: return ScrollTo(axis, axis.position + Page(axis));
-        case SB_THUMBTRACK:
         case SB_THUMBPOSITION: return ScrollTo(axis, thumb.nTrackPos);
         case SB_TOP: return ScrollTo(axis, 0);
         case SB_BOTTOM: return ScrollTo(axis, axis.extent);

@@ -55,7 +55,8 @@ public:
     HWND Handle() const { return window_; }
 
 protected:
-    RowPane() = default;
+    enum class Wheel { Ignored, ScrollsRows };
+    explicit RowPane(Wheel wheel = Wheel::Ignored) : wheel_(wheel) {}
 
     virtual void PaintRow(int row, RowPainter& painter) const = 0;
     // The row may lie beyond the last one.
@@ -84,6 +85,7 @@ private:
     int Page(const Axis& axis) const;
 
     HWND window_ = nullptr;
+    Wheel wheel_;
     Axis columns_{SB_HORZ};
     Axis rows_{SB_VERT};
     int wheelRemainder_ = 0;

@@ -72,6 +72,21 @@ TEST(Errors, AProgramThatStillHoldsTheErrorFileDoesNotStopTheNextBuild) {
     EXPECT_EQ(ide.Status(StatusPart::Errors), "No Errors");
 }
 
+TEST(Errors, TheWheelScrollsTheErrorWindowALineANotch) {
+    Ide ide;
+    ide.Start(WriteSmallProject(ide));
+    std::string lines;
+    for (int line = 0; line < 300; ++line) lines += "a line of a tool's output\r\n";
+    ide.Write(kErrorFile, lines);
+    ide.Run(IDM_SHOW_OUTPUT_PANE);
+    const HWND pane = ide.FindChild("ERRWIN");
+    ide.Do(
+        [pane] { SendMessageA(pane, WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(-3 * WHEEL_DELTA)), 0); });
+    EXPECT_EQ(GetScrollPos(pane, SB_VERT), 3);
+    ide.Do([pane] { SendMessageA(pane, WM_MOUSEWHEEL, MAKEWPARAM(0, WHEEL_DELTA), 0); });
+    EXPECT_EQ(GetScrollPos(pane, SB_VERT), 2);
+}
+
 TEST(Errors, TheCommandsAndADoubleClickWalkThroughTheFile) {
     Ide ide;
     ide.Start(WriteSmallProject(ide));

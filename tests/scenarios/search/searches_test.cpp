@@ -86,6 +86,54 @@ TEST(Search, ProjectFilesAndWhatTheyInclude) {
     EXPECT_EQ(editors.SelectedText(), "needle");
 }
 
+// Holds the mouse button on the vertical thumb of a pane while moving it down, and tells the rows'
+// position before the button is let go and after.
+std::pair<int, int> DragThumbDown(Ide& ide, HWND pane) {
+    SCROLLBARINFO bar{.cbSize = sizeof bar};
+    if (!GetScrollBarInfo(pane, OBJID_VSCROLL, &bar)) Fail("the pane has no vertical scroll bar");
+    const int x = (bar.rcScrollBar.left + bar.rcScrollBar.right) / 2;
+    const int y = bar.rcScrollBar.top + (bar.xyThumbTop + bar.xyThumbBottom) / 2;
+    const auto send = [](DWORD flags) {
+        INPUT input{.type = INPUT_MOUSE, .mi = {.dwFlags = flags}};
+        if (SendInput(1, &input, sizeof input) != 1) Fail("the mouse was refused");
+    };
+    SetCursorPos(x, y);
+    send(MOUSEEVENTF_LEFTDOWN);
+    SetCursorPos(x, y + (bar.rcScrollBar.bottom - bar.rcScrollBar.top) / 2);
+    send(MOUSEEVENTF_MOVE);
+    ide.WaitFor("the thumb to be dragged", [pane] {
+        SCROLLINFO track{.cbSize = sizeof track, .fMask = SIF_TRACKPOS};
+        return GetScrollInfo(pane, SB_VERT, &track) && track.nTrackPos > 0;
+    });
+    const int held = GetScrollPos(pane, SB_VERT);
+    send(MOUSEEVENTF_LEFTUP);
+    ide.WaitFor("the thumb to be let go", [pane] { return GetScrollPos(pane, SB_VERT) > 0; });
+    return {held, GetScrollPos(pane, SB_VERT)};
+}
+
+TEST(Search, AResultPaneScrollsByItsBarAlone) {
+    Ide ide;
+    std::string text;
+    for (int line = 0; line < 500; ++line) text += "port = 1;\r\n";
+    ide.Write("tree\\many.c", text);
+    StartWithKnownFont(ide);
+
+    ide.Begin(IDM_FILE_GREP);
+    const DialogWindow dialog = ide.Dialog("File Grep");
+    dialog.SetText(IDC_GREP_STRING, "port").SetText(IDC_SEARCH_DIRECTORY, ide.Path("tree"));
+    dialog.Select(IDC_GREP_PATTERNS, "*.c").Close(IDC_SEARCH_OK);
+    ide.Finish();
+    const HWND pane = ide.FindChild("GREPSRCWIN");
+
+    // The wheel is left to the windows around the pane, and the rows move when the thumb is let go.
+    ide.Do(
+        [pane] { SendMessageA(pane, WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(-3 * WHEEL_DELTA)), 0); });
+    EXPECT_EQ(GetScrollPos(pane, SB_VERT), 0);
+    const auto [held, released] = DragThumbDown(ide, pane);
+    EXPECT_EQ(held, 0);
+    EXPECT_GT(released, 100);
+}
+
 TEST(Search, GrepAndFileFind) {
     Ide ide;
     std::string many;
