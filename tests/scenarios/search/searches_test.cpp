@@ -125,7 +125,15 @@ TEST(Search, AResultPaneScrollsByItsBarAlone) {
     ide.Finish();
     const HWND pane = ide.FindChild("GREPSRCWIN");
 
-    // The wheel is left to the windows around the pane, and the rows move when the thumb is let go.
+    // A click leaves the focus where it was, the wheel is left to the windows around the pane, and
+    // the rows move when the thumb is let go.
+    ide.Do([pane] {
+        const HWND focus = GetFocus();
+        SendMessageA(pane, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
+        SendMessageA(pane, WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
+        EXPECT_EQ(GetFocus(), focus);
+        EXPECT_NE(focus, pane);
+    });
     ide.Do(
         [pane] { SendMessageA(pane, WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(-3 * WHEEL_DELTA)), 0); });
     EXPECT_EQ(GetScrollPos(pane, SB_VERT), 0);
