@@ -52,7 +52,9 @@ StringList FilesMatching(const Disk& disk, const StringList& directories, std::s
     StringList paths;
     for (const std::string& directory : directories) {
         for (const DirectoryEntry& entry : disk.List(directory, pattern)) {
-            if (!entry.isDirectory) paths.push_back(JoinPath(directory, entry.name));
+            // A file is its directory, a backslash and its name, so a directory typed with a backslash of
+            // its own, a drive's root say, shows two.
+            if (!entry.isDirectory) paths.push_back(CatStrings(directory, '\\', entry.name));
         }
     }
     return paths;

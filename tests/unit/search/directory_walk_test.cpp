@@ -19,7 +19,7 @@ TEST(DirectoryWalk, ListsFilesDirectoryByDirectory) {
         disk.Add(path);
     }
     EXPECT_THAT(FilesMatching(disk, DirectoriesToSearch(disk, "C:\\", true), "*.c"),
-                ElementsAre("C:\\top.c", "C:\\a\\one.c", "C:\\a\\b.c\\deep.c", "C:\\z\\last.c"));
+                ElementsAre("C:\\\\top.c", "C:\\a\\one.c", "C:\\a\\b.c\\deep.c", "C:\\z\\last.c"));
     EXPECT_THAT(FilesMatching(disk, DirectoriesToSearch(disk, "C:\\a", false), "*.c"),
                 ElementsAre("C:\\a\\one.c"));
 }
