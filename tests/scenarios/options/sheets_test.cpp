@@ -1,3 +1,4 @@
+#include "base/win/window.h"
 #include "tests/scenarios/build/build_support.h"
 #include "tests/scenarios/driver/editor.h"
 #include "tests/scenarios/driver/tree.h"
@@ -33,6 +34,12 @@ TEST_F(Options, TheCompilerSheetKeepsRowsFlagsAndCommandInStep) {
     EXPECT_EQ(sheet.Command(), "qcn16 +mods +proto +strict +inline -l");
 
     const Control flags = sheet.Page("User Flags").Type(IDC_OPTION_TEXT, "-q -c").Item(IDC_OPTION_TEXT);
+    StringList labels;
+    for (HWND child = GetWindow(sheet.Page().Handle(), GW_CHILD); child;
+         child = GetWindow(child, GW_HWNDNEXT)) {
+        if (WindowClassName(child) == "Static") labels.push_back(Control{child}.Text());
+    }
+    EXPECT_THAT(labels, ElementsAre("Flags", "Command")) << "the page has nothing but its two fields";
     ide.BeginDoing([flags] { flags.Send(WM_CHAR, 'o'); });
     ide.Answer("Global Object Directory Defined\nCan't Specify a private one");
     EXPECT_EQ(sheet.Flags(), "-q");
