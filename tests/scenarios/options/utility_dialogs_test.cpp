@@ -30,7 +30,8 @@ TEST_F(Options, TheHexConverterDialogFoldsChecksAndStores) {
 
     dialog.Click(IDC_QHEX_HEADER_CHECK).Click(IDC_OUTPUT_CHECK).Click(IDC_ADVANCED);
     ExpectRefusal(dialog, "Wrong Header String ");
-    ide.WaitFor("the dialog to unfold", [&] { return IsShown(dialog.Item(IDC_QHEX_HEADER).Handle()); });
+    EXPECT_FALSE(IsShown(dialog.Item(IDC_QHEX_HEADER).Handle())) << "a refusal leaves the dialog folded";
+    dialog.Click(IDC_ADVANCED);
     ExpectRefusal(dialog.Type(IDC_QHEX_HEADER, "head"), " Wrong Output File");
     dialog.Press(IDC_OUTPUT_FIND);
     ide.ChooseFile("Output To", ide.Path("obj\\out.hex"));
