@@ -1,7 +1,10 @@
 #include "build/options/builder_dialog.h"
 
+#include <array>
+
 #include "build/options/settings_dialog.h"
 #include "build/options/utility_dialogs.h"
+#include "project/file_status.h"
 #include "project/model/current_project.h"
 #include "resources/options.h"
 
@@ -10,7 +13,8 @@ namespace {
 
 constexpr int kLongestFilter = 63'998;
 
-// A library's form has no utilities, so its OK clears their run flags.
+// A library's form has no utilities, so its OK clears their run flags. Typing in a filter marks the
+// project modified, as does an OK that switches a step on or off.
 class BuilderDialog final : public SettingsDialog {
 public:
     explicit BuilderDialog(ProjectRecord& project)
@@ -40,6 +44,26 @@ private:
         BindFilter({IDC_RUN_POST_FILTER2, IDC_POST_FILTER2, kNoSecond}, project_.postLinkFilters[1]);
     }
 
+    bool OnOk() override {
+        const auto before = RunFlags();
+        if (!SettingsDialog::OnOk()) return false;
+        if (RunFlags() != before) SetProjectModified();
+        return true;
+    }
+
+    std::array<bool, 10> RunFlags() const {
+        return {project_.qobj.run,
+                project_.qhex.run,
+                project_.qprd.run,
+                project_.qlabs.run,
+                project_.qv695.run,
+                project_.qvdwarf.run,
+                project_.preLinkFilters[0].run,
+                project_.preLinkFilters[1].run,
+                project_.postLinkFilters[0].run,
+                project_.postLinkFilters[1].run};
+    }
+
     // What a utility's own dialog confirms is stored at once, as when it is opened from the menu.
     template <typename Settings>
     void OfferOptions(int buttonId, void (*edit)(HWND, Settings&), Settings& settings) {
@@ -53,6 +77,7 @@ private:
         edit.SetText(filter.commandLine);
         BindFlag(field.checkId, filter.run);
         RequireText(field);
+        On(field.editId, EN_UPDATE, [] { SetProjectModified(); });
         OnStore([edit, &filter] {
             if (filter.run) filter.commandLine = edit.Text();
         });
@@ -64,7 +89,7 @@ private:
 }  // namespace
 
 void ConfigureBuilder() {
-    BuilderDialog{CurrentProject()}.Edit();
+    BuilderDialog{CurrentProject()}.RunModal();
 }
 
 }  // namespace vurl

@@ -154,8 +154,8 @@ bool SettingsDialog::OnOk() {
         const Control edit = Item(field.editId);
         if (!Item(field.checkId).IsChecked() || !edit.Text().empty()) continue;
         if (!field.complaint.empty()) VurlError(field.complaint);
-        if (!IsShown(edit.Handle())) OnCommand(IDC_ADVANCED, BN_CLICKED);
-        edit.Focus();
+        // A field folded away stays so: the keys must not type into a text that cannot be seen.
+        if (IsShown(edit.Handle())) edit.Focus();
         return false;
     }
     for (const Action& store : stores_) store();

@@ -1,5 +1,8 @@
 #include "build/options/utility_dialogs.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "base/win/window.h"
 #include "build/options/option_rows.h"
 #include "build/options/option_selection.h"
@@ -97,12 +100,17 @@ protected:
         OnStore([combo, &entries, &value] { value = entries[combo.Selection().value_or(0)].value; });
     }
 
-    // The buttons show while the paging box is checked.
+    // The buttons show while the paging box is checked. A value that no button stands for, as a
+    // project file may hold, shows as the button of `other`, which OK then stores.
     template <typename Paging, size_t kCount>
-    void BindPaging(const RadioButton<Paging> (&buttons)[kCount], Paging& paging, bool preselect) {
+    void BindPaging(const RadioButton<Paging> (&buttons)[kCount], Paging& paging, Paging other,
+                    bool preselect) {
         const Control box = Item(IDC_PAGING);
         box.Check(paging != Paging::None);
-        const Paging shown = paging == Paging::None && preselect ? buttons[0].value : paging;
+        const bool known =
+            std::ranges::find(buttons, paging, &RadioButton<Paging>::value) != std::end(buttons);
+        Paging shown = known ? paging : other;
+        if (paging == Paging::None) shown = preselect ? buttons[0].value : Paging::None;
         for (const auto& [value, id] : buttons) {
             // Unchecking them all would leave the group without a tab stop.
             if (shown != Paging::None) Item(id).Check(value == shown);
@@ -172,7 +180,8 @@ private:
         BindFlag(IDC_QLABS_LIBRARIES, settings_.processLibraries);
         BindFlag(IDC_VERBOSE, settings_.verbose);
         BindFlag(IDC_QLABS_PROJECT_ONLY, settings_.projectDirectoryOnly);
-        BindPaging(kListerPagingStyles, settings_.paging, /*preselect=*/IsConfigured());
+        BindPaging(kListerPagingStyles, settings_.paging, PagingStyle::Standard,
+                   /*preselect=*/IsConfigured());
         BindText(IDC_QLABS_LISTING_EXTENSION, settings_.listingExtension);
         BindText(IDC_QLABS_ABSOLUTE_EXTENSION, settings_.absoluteExtension);
         BindText(IDC_QLABS_DIRECTORY, settings_.listingDirectory);
@@ -190,8 +199,10 @@ private:
         BindFlag(IDC_QV695_OLD_FORMAT, settings_.oldFormat);
         BindFlag(IDC_REVERSE_BIT_FIELDS, settings_.reverseBitFields);
         BindFlag(IDC_VERBOSE, settings_.verbose);
-        BindPaging(kPagingModes, settings_.paging, /*preselect=*/true);
+        BindPaging(kPagingModes, settings_.paging, PagingMode::Logical, /*preselect=*/true);
         BindOutputFile(settings_.outputFile, kNoOutputName);
+        // The model is read from the project file alone; the record that OK builds has none.
+        OnStore([this] { settings_.model.clear(); });
 
         settings_.dataPaging = settings_.dataPaging && TargetPagedData();
         BindFlag(IDC_QV695_DATA_PAGING, settings_.dataPaging);
@@ -211,7 +222,7 @@ private:
         BindFlag(IDC_QVDWF_STACK_OFFSET, settings_.stackOffset);
         BindFlag(IDC_REVERSE_BIT_FIELDS, settings_.reverseBitFields);
         BindFlag(IDC_VERBOSE, settings_.verbose);
-        BindPaging(kPagingModes, settings_.paging, /*preselect=*/false);
+        BindPaging(kPagingModes, settings_.paging, PagingMode::Logical, /*preselect=*/false);
         BindText(IDC_QVDWF_BANK_START, settings_.bankStart);
         BindText(IDC_QVDWF_BANK_SHIFT, settings_.bankShift);
         BindOutputFile(settings_.outputFile, kNoOutputName);

@@ -55,6 +55,8 @@ TEST_F(Options, TheLinkerDialogStoresEverythingOrNothing) {
 
 TEST_F(Options, TheBuilderDialogStoresNothingUntilEveryFilterHasPassed) {
     Start({{"Builder.User2", "Cmd", "kept"}});
+    Open(IDM_SETUP_BUILDER, "Builder Configuration").Close(IDC_SETTINGS_OK);
+    EXPECT_FALSE(IsModified()) << "nothing was changed";
     const auto fill = [this] {
         const DialogWindow dialog = Open(IDM_SETUP_BUILDER, "Builder Configuration");
         EXPECT_FALSE(dialog.Item(IDC_POST_FILTER2).IsEnabled());
@@ -65,7 +67,7 @@ TEST_F(Options, TheBuilderDialogStoresNothingUntilEveryFilterHasPassed) {
     };
 
     fill().Close(IDC_SETTINGS_CANCEL);
-    EXPECT_FALSE(IsModified());
+    EXPECT_TRUE(IsModified()) << "a filter was typed in";
     ExpectSaved({{"Builder.User1", "Cmd", ""}, {"Builder.Qhex", "Exec", "NO"}});
 
     const DialogWindow dialog = fill();
@@ -86,6 +88,10 @@ TEST_F(Options, TheBuilderDialogStoresNothingUntilEveryFilterHasPassed) {
                  {"Builder.PreUser2", "Cmd", "before"},
                  {"Builder.User2", "Exec", "NO"},
                  {"Builder.User2", "Cmd", "kept"}});
+
+    Open(IDM_SETUP_BUILDER, "Builder Configuration").Click(IDC_RUN_QOBJ).Close(IDC_SETTINGS_OK);
+    EXPECT_TRUE(IsModified()) << "a step was switched on";
+    ExpectSaved({{"Builder.Qobj", "Exec", "YES"}});
 }
 
 TEST_F(Options, DefinesChangeTheTreeOnlyAfterOk) {

@@ -1,3 +1,4 @@
+#include "base/win/window.h"
 #include "tests/scenarios/build/build_support.h"
 #include "tests/scenarios/driver/editor.h"
 #include "tests/scenarios/driver/tree.h"
@@ -33,6 +34,12 @@ TEST_F(Options, TheCompilerSheetKeepsRowsFlagsAndCommandInStep) {
     EXPECT_EQ(sheet.Command(), "qcn16 +mods +proto +strict +inline -l");
 
     const Control flags = sheet.Page("User Flags").Type(IDC_OPTION_TEXT, "-q -c").Item(IDC_OPTION_TEXT);
+    StringList labels;
+    for (HWND child = GetWindow(sheet.Page().Handle(), GW_CHILD); child;
+         child = GetWindow(child, GW_HWNDNEXT)) {
+        if (WindowClassName(child) == "Static") labels.push_back(Control{child}.Text());
+    }
+    EXPECT_THAT(labels, ElementsAre("Flags", "Command")) << "the page has nothing but its two fields";
     ide.BeginDoing([flags] { flags.Send(WM_CHAR, 'o'); });
     ide.Answer("Global Object Directory Defined\nCan't Specify a private one");
     EXPECT_EQ(sheet.Flags(), "-q");
@@ -140,14 +147,31 @@ TEST_F(Options, TheOptionsOfAFileAndOfAGroupReachTheirCommandLines) {
     ExpectSaved({{"FILE2OPTS", "CompCmd", ""}, {"FILE2OPTS", "UserFlags", ""}});
 }
 
-TEST_F(Options, UsingTheDefaultsAndThenNotKeepsAFilesOwnFlags) {
-    Start({{kCompiler, "UserFlags", "-q"}, {"FILE2OPTS", "UserFlags", "-own"}});
-    Tree{ide}.Choose({"Source Files", "main.c"}, IDT_FILE_OPTIONS);
-    const OptionSheet sheet{ide, "Compiler Options for: src\\main.c"};
-    sheet.Page().Click(IDC_USE_DEFAULTS).Click(IDC_USE_DEFAULTS);
-    EXPECT_EQ(sheet.Page("User Flags").Item(IDC_OPTION_TEXT).Text(), "-own");
-    sheet.Close(IDOK);
-    ExpectSaved({{"FILE2OPTS", "UserFlags", "-own"}, {kCompiler, "UserFlags", "-q"}});
+TEST_F(Options, UsingTheDefaultsAndThenNotKeepsOwnFlags) {
+    struct Owner {
+        ItemPath item;
+        int command;
+        const char* name;
+        const char* section;
+        const char* key;
+    };
+    const Owner owners[] = {
+        {{"Source Files", "main.c"}, IDT_FILE_OPTIONS, "src\\main.c", "FILE2OPTS", "UserFlags"},
+        {{"Source Files", "Control"}, IDT_GROUP_C_OPTIONS, "Control", "GROUP1:N16 C Compiler", "Flags"},
+    };
+    Start({{kCompiler, "UserFlags", "-q"},
+           {"FILE2OPTS", "UserFlags", "-own"},
+           {"GROUP1:N16 C Compiler", "Flags", "-own"}});
+    for (const auto& [item, command, name, section, key] : owners) {
+        SCOPED_TRACE(name);
+        Tree{ide}.Choose(item, command);
+        const OptionSheet sheet{ide, CatStrings("Compiler Options for: ", name)};
+        EXPECT_FALSE(sheet.UsesDefaults());
+        sheet.Page().Click(IDC_USE_DEFAULTS).Click(IDC_USE_DEFAULTS);
+        EXPECT_EQ(sheet.Page("User Flags").Item(IDC_OPTION_TEXT).Text(), "-own");
+        sheet.Close(IDOK);
+        ExpectSaved({{section, key, "-own"}, {kCompiler, "UserFlags", "-q"}});
+    }
 }
 
 TEST_F(Options, AnAssemblerFileKeepsItsOwnFlags) {

@@ -30,7 +30,8 @@ TEST_F(Options, TheHexConverterDialogFoldsChecksAndStores) {
 
     dialog.Click(IDC_QHEX_HEADER_CHECK).Click(IDC_OUTPUT_CHECK).Click(IDC_ADVANCED);
     ExpectRefusal(dialog, "Wrong Header String ");
-    ide.WaitFor("the dialog to unfold", [&] { return IsShown(dialog.Item(IDC_QHEX_HEADER).Handle()); });
+    EXPECT_FALSE(IsShown(dialog.Item(IDC_QHEX_HEADER).Handle())) << "a refusal leaves the dialog folded";
+    dialog.Click(IDC_ADVANCED);
     ExpectRefusal(dialog.Type(IDC_QHEX_HEADER, "head"), " Wrong Output File");
     dialog.Press(IDC_OUTPUT_FIND);
     ide.ChooseFile("Output To", ide.Path("obj\\out.hex"));
@@ -107,9 +108,19 @@ TEST_F(Options, TheListerAndTheConvertersStoreTheirPaging) {
     const char* qv695 = "Builder.Qv695";
     const char* qvdwarf = "Builder.QvDwf";
     ide.SetHost("PagedData", "YES");
-    Start({{qv695, "SPECIFICS", "YES"}, {qv695, "Model", "7"}});
+    Start({{qv695, "SPECIFICS", "YES"},
+           {qv695, "Model", "7"},
+           {qlabs, "SPECIFICS", "YES"},
+           {qlabs, "Paging", "7"},
+           {qvdwarf, "SPECIFICS", "YES"},
+           {qvdwarf, "Paged", "5"}});
 
-    Open(IDM_SETUP_QLABS, "QLABS Configuration").Click(IDC_PAGING).Close(IDC_SETTINGS_OK);
+    // A paging digit that no button stands for shows as the lister's first button, and as the
+    // converters' last.
+    const DialogWindow unknown = Open(IDM_SETUP_QLABS, "QLABS Configuration");
+    EXPECT_TRUE(unknown.Item(IDC_PAGING).IsChecked());
+    EXPECT_TRUE(unknown.Item(IDC_QLABS_STANDARD).IsChecked());
+    unknown.Click(IDC_PAGING).Close(IDC_SETTINGS_OK);
     ExpectSaved({{qlabs, "SPECIFICS", "YES"}, {qlabs, "Paging", "0"}});
     const DialogWindow lister = Open(IDM_SETUP_QLABS, "QLABS Configuration");
     lister.Press(IDC_QLABS_BROWSE);
@@ -132,7 +143,9 @@ TEST_F(Options, TheListerAndTheConvertersStoreTheirPaging) {
     ieee.Type(IDC_OUTPUT_FILE, "a.695").Close(IDC_SETTINGS_OK);
 
     const DialogWindow dwarf = Open(IDM_SETUP_QVDWARF, "QVDWARF Configuration");
-    dwarf.Click(IDC_PAGING).Click(IDC_PAGING_LOGICAL).Click(IDC_QVDWF_STACK_OFFSET).Click(IDC_VERBOSE);
+    EXPECT_TRUE(dwarf.Item(IDC_PAGING).IsChecked());
+    EXPECT_TRUE(dwarf.Item(IDC_PAGING_LOGICAL).IsChecked());
+    dwarf.Click(IDC_QVDWF_STACK_OFFSET).Click(IDC_VERBOSE);
     dwarf.Type(IDC_QVDWF_BANK_START, "0x8000").Type(IDC_QVDWF_BANK_SHIFT, "14").Close(IDC_SETTINGS_OK);
     Open(IDM_SETUP_QVDWARF, "QVDWARF Configuration").Close(IDC_SETTINGS_OK);
 
@@ -145,7 +158,7 @@ TEST_F(Options, TheListerAndTheConvertersStoreTheirPaging) {
                  {qv695, "Paged", "1"},
                  {qv695, "Dpaged", "YES"},
                  {qv695, "OldFmt", "YES"},
-                 {qv695, "Model", "7"},
+                 {qv695, "Model", ""},
                  {qv695, "OutputFile", "a.695"},
                  {qvdwarf, "Paged", "2"},
                  {qvdwarf, "AddStackOffset", "YES"},
