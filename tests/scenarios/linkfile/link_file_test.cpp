@@ -114,15 +114,26 @@ TEST(LinkFile, SymbolAndGroupHotSpots) {
               "+seg .bss -n .bss\n+def heap=end(.bss)+2 # x=1\n+def base=@.text\n+inc \"Drivers.grp\"\n");
 }
 
-// A definition that no list offers in its case is kept as it is written.
-TEST(LinkFile, ASymbolIsNotTakenForOneOfAnotherCase) {
+// The list's search ignores case; the definition is taken only in its own. One that the list lacks
+// leaves the field empty, and OK then asks for it.
+TEST(LinkFile, ASymbolIsSelectedOnlyInItsOwnCase) {
     const std::string text = "+def _Go=1\n+def _go=2\n+def a=_Go\n+def b=_go\n+def c=_GO\n+def d=end(far)\n";
     Ide ide;
     ide.Write("a.lkf", text);
     ide.Start();
     Editors{ide}.Open("a.lkf");
-    for (const char* line : {"def a", "def b", "def c", "def d"})
-        ClickHotSpot(ide, line, "Symbol Definition").Close(IDC_LKF_OK);
+    for (const auto& [line, shown] :
+         {std::pair{"def a", "_Go"}, {"def b", "_go"}, {"def c", ""}, {"def d", ""}}) {
+        const DialogWindow dialog = ClickHotSpot(ide, line, "Symbol Definition");
+        EXPECT_EQ(dialog.Item(IDC_SYM_CHOICE).Text(), shown) << line;
+        if (*shown) {
+            dialog.Close(IDC_LKF_OK);
+            continue;
+        }
+        dialog.Press(IDC_LKF_OK);
+        ide.Answer(" Missing Segment name");
+        dialog.Close(IDC_LKF_CANCEL);
+    }
     ide.Finish();
     EXPECT_EQ(Editors{ide}.Text(), text);
 }
