@@ -26,8 +26,7 @@ public:
     std::string Arguments() const { return control_.Text(range_); }
 
     void Rewrite(std::string_view arguments) const {
-        if (arguments != Arguments())
-            control_.Replace(range_, CatStrings(touchesKeyword_ ? " " : "", arguments));
+        control_.Replace(range_, CatStrings(touchesKeyword_ ? " " : "", arguments));
     }
 
 private:

@@ -60,7 +60,6 @@ private:
     void OnInit() override {
         List(IDC_SEG_INPUT).SetEntries(SegmentInputs(linkFile_));
         List(IDC_SEG_SPACE).SetEntries(SegmentSpaces(linkFile_));
-        List(IDC_SEG_AFTER_NAME).SetEntries(SegmentNames(linkFile_));
         for (const auto& [id, field] : kTextFields) Item(id).SetText(segment_.*field);
         for (const auto& [id, field] : kFlagBoxes) Item(id).Check(segment_.*field);
         for (const auto& [id, letter] : kInitializationBoxes) {
@@ -106,7 +105,10 @@ private:
     }
 
     void PlaceAfterSegment(bool after) const {
-        if (after) List(IDC_SEG_AFTER_NAME).Select(0);
+        if (after) {
+            List(IDC_SEG_AFTER_NAME).SetEntries(SegmentNames(linkFile_));
+            List(IDC_SEG_AFTER_NAME).Select(0);
+        }
         Item(IDC_SEG_AFTER_NAME).Enable(after);
         for (const int id : kAddressFields) Item(id).Enable(!after);
     }

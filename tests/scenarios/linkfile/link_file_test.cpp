@@ -33,7 +33,8 @@ TEST(LinkFile, SegmentHotSpotRewritesItsLineAlone) {
               "+seg .keep -p 2 -f 10 -a code -o 0x10 -id -it -iz -pr\r\n"
               "+seg .data -e 0xffff -m 1 -f 2 -w 4 -id\r\n"
               "+seg\t# empty\r\n"
-              "+seg .bad -b 1 stray -n x\r\n");
+              "+seg .more -b 1 stray -n x\r\n"
+              "+seg -n x\r\n");
     ide.Start();
     const Editors editors{ide};
     editors.Open("a.lkf");
@@ -44,7 +45,14 @@ TEST(LinkFile, SegmentHotSpotRewritesItsLineAlone) {
     EXPECT_EQ(NextTabStop(dialog, IDC_SEG_DATA_SHIFT), IDC_SEG_BANKS_OFF);
     EXPECT_FALSE(IsShown(dialog.Item(IDC_SEG_RELOCATION).Handle()));
     dialog.Close(IDC_LKF_OK);
-    ClickHotSpot(ide, "seg .keep", "Segment Definition").Close(IDC_LKF_OK);
+    ide.Finish();
+    EXPECT_EQ(editors.ActiveTab(), "a.lkf *");
+
+    // The segment names are offered once the box is checked.
+    dialog = ClickHotSpot(ide, "seg .keep", "Segment Definition");
+    EXPECT_EQ(dialog.Item(IDC_SEG_AFTER_NAME).Text(), "code");
+    EXPECT_EQ(dialog.List(IDC_SEG_AFTER_NAME).Count(), 0);
+    dialog.Close(IDC_LKF_OK);
 
     dialog = ClickHotSpot(ide, "seg .data", "Segment Definition");
     dialog.Type(IDC_SEG_PHYSICAL, "0x100").SetText(IDC_SEG_MAX_SIZE, "");
@@ -57,8 +65,13 @@ TEST(LinkFile, SegmentHotSpotRewritesItsLineAlone) {
     ide.Answer(" Missing Input Spec ");
     dialog.Select(IDC_SEG_INPUT, ".bss").Close(IDC_LKF_OK);
 
+    // The fields show the options up to the first word that is none; the rest is kept.
+    dialog = ClickHotSpot(ide, "seg .more", "Segment Definition");
+    EXPECT_EQ(dialog.Item(IDC_SEG_NAME).Text(), "");
+    dialog.SetText(IDC_SEG_NAME, "y").Close(IDC_LKF_OK);
+
     ide.Finish();
-    editors.Click("seg .bad");
+    editors.Click("seg -n");
     ide.Answer("Incorrect Segment definition ");
     ClickHotSpot(ide, "seg .text", "Segment Definition").SetText(IDC_SEG_NAME, "no").Close(IDC_LKF_CANCEL);
     ide.Finish();
@@ -67,7 +80,8 @@ TEST(LinkFile, SegmentHotSpotRewritesItsLineAlone) {
               "+seg .keep -a code -o 0x10 -f 0xa -p 2 -pr -id -it -iz\r\n"
               "+seg .data -b 0x100 -is\r\n"
               "+seg .bss -a code -w 8\t# empty\r\n"
-              "+seg .bad -b 1 stray -n x\r\n");
+              "+seg .more -b 1 -n y stray -n x\r\n"
+              "+seg -n x\r\n");
 }
 
 // One product relocates physical addresses, and shows the option for every segment.
