@@ -161,16 +161,27 @@ TEST(LinkFile, AFieldMayNotHoldACommentSign) {
     const Editors editors{ide};
     editors.Open("a.lkf");
 
-    DialogWindow dialog = ClickHotSpot(ide, "seg", "Segment Definition");
-    dialog.SetText(IDC_SEG_NAME, "co#de").Press(IDC_LKF_OK);
+    ide.Begin(IDM_LKF_SEGMENT);
+    DialogWindow dialog = ide.Dialog("Segment Definition");
+    dialog.Select(IDC_SEG_INPUT, ".data").SetText(IDC_SEG_SPACE, "r#m").Press(IDC_LKF_OK);
     ide.Answer(message);
-    dialog.SetText(IDC_SEG_NAME, "data").Close(IDC_LKF_OK);
-    dialog = ClickHotSpot(ide, "def", "Symbol Definition");
+    dialog.SetText(IDC_SEG_SPACE, "rom").Close(IDC_LKF_OK);
+    ide.Begin(IDM_LKF_SYMBOL);
+    dialog = ide.Dialog("Symbol Definition");
+    dialog.SetText(IDC_SYM_NAME, "s").SetText(IDC_SYM_VALUE, "1#2").Press(IDC_LKF_OK);
+    ide.Answer(message);
+    dialog.SetText(IDC_SYM_VALUE, "12").Close(IDC_LKF_OK);
+
+    dialog = ClickHotSpot(ide, "def top", "Symbol Definition");
     dialog.SetText(IDC_SYM_NAME, "t#p").Press(IDC_LKF_OK);
     ide.Answer(message);
     dialog.Close(IDC_LKF_CANCEL);
+    dialog = ClickHotSpot(ide, "seg .text", "Segment Definition");
+    dialog.SetText(IDC_SEG_NAME, "co#de").Press(IDC_LKF_OK);
+    ide.Answer(message);
+    dialog.SetText(IDC_SEG_NAME, "data").Close(IDC_LKF_OK);
     ide.Finish();
-    EXPECT_EQ(editors.Text(), "+seg .text -n data\n+def top=end(code)\n");
+    EXPECT_EQ(editors.Text(), "+seg .data -s rom\n+def s=12\n+seg .text -n data\n+def top=end(code)\n");
 }
 
 TEST(LinkFile, ContextMenuInsertsAtTheCaret) {
@@ -338,13 +349,16 @@ TEST(LinkFile, IsCreatedFromTheChipFileOrTheDefault) {
     ide.Finish();
     EXPECT_EQ(WithLf(editors.Text()), defaultText);
 
-    // Without a file of its own a project gets a copy of the default, which is saved under a new name.
+    // Without a file of its own a project gets a copy of the default, which is saved under a new name,
+    // also when the copy is shown again.
     ide.Run(IDM_EDIT_LINK_FILE);
     EXPECT_EQ(editors.ActiveTab(), "default.lkf");
     editors.Type("#");
-    ide.Begin(IDM_SAVE);
+    ide.Begin(IDM_EDIT_LINK_FILE);
+    ide.Answer("Save Changes before Reloading ?", IDYES);
     ide.ChooseFile("Save File As", ide.Path("own.lkf"));
     ide.Finish();
+    EXPECT_EQ(editors.ActiveTab(), "default.lkf");
     EXPECT_EQ(WithLf(ide.Read("own.lkf")), '#' + defaultText);
     EXPECT_EQ(WithLf(ide.Read("default.lkf")), defaultText);
 }
