@@ -85,8 +85,7 @@ std::optional<SegmentDefinition> ParseSegment(std::string_view arguments) {
     if (!words) return std::nullopt;
     if (words->empty()) return Segment{};
     Segment segment{.input = words->front()};
-    if (segment.input.empty() || segment.input.starts_with('+') || segment.input.starts_with('-'))
-        return std::nullopt;
+    if (segment.input.starts_with('+') || segment.input.starts_with('-')) return std::nullopt;
 
     std::string_view patterns[std::size(kOptions)];
     std::ranges::transform(kOptions, patterns, &SegmentOption::pattern);

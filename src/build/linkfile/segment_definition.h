@@ -37,8 +37,8 @@ struct SegmentDefinition {
     std::string rest;
 };
 
-// Without a word the definition is empty. Nothing when it begins with an option or an empty word, or
-// holds an unknown option, a malformed number or an open quote.
+// Without a word the definition is empty. Nothing when it begins with an option, or holds an unknown
+// option, a malformed number or an open quote.
 std::optional<SegmentDefinition> ParseSegment(std::string_view arguments);
 
 // Writes every option that is given.

@@ -34,6 +34,7 @@ TEST(LinkFile, SegmentHotSpotRewritesItsLineAlone) {
               "+seg .data -e 0xffff -m 1 -f 2 -w 4 -id\r\n"
               "+seg\t# empty\r\n"
               "+seg .more -b 1 stray -n x\r\n"
+              "+seg \"\" -n z\r\n"
               "+seg -n x\r\n");
     ide.Start();
     const Editors editors{ide};
@@ -69,6 +70,11 @@ TEST(LinkFile, SegmentHotSpotRewritesItsLineAlone) {
     dialog = ClickHotSpot(ide, "seg .more", "Segment Definition");
     EXPECT_EQ(dialog.Item(IDC_SEG_NAME).Text(), "");
     dialog.SetText(IDC_SEG_NAME, "y").Close(IDC_LKF_OK);
+    dialog = ClickHotSpot(ide, "seg \"", "Segment Definition");
+    EXPECT_FALSE(IsShown(dialog.Item(IDC_SEG_RELOCATION).Handle()));
+    dialog.Press(IDC_LKF_OK);
+    ide.Answer(" Missing Input Spec ");
+    dialog.Select(IDC_SEG_INPUT, ".data").Close(IDC_LKF_OK);
 
     ide.Finish();
     editors.Click("seg -n");
@@ -81,6 +87,7 @@ TEST(LinkFile, SegmentHotSpotRewritesItsLineAlone) {
               "+seg .data -b 0x100 -is\r\n"
               "+seg .bss -a code -w 8\t# empty\r\n"
               "+seg .more -b 1 -n y stray -n x\r\n"
+              "+seg .data -n z\r\n"
               "+seg -n x\r\n");
 }
 

@@ -53,11 +53,15 @@ TEST(LinkLines, SegmentsComeBackWithEveryOption) {
     const auto stray = ParseSegment(".t -b 1 extra -n x");
     EXPECT_EQ(stray->name, "");
     EXPECT_EQ(stray->rest, "extra -n x");
+    // The dialog asks for an input that is empty.
+    const auto noInput = ParseSegment("\"\" -b 1");
+    EXPECT_EQ(noInput->input, "");
+    EXPECT_EQ(noInput->physicalAddress, "1");
 }
 
 TEST(LinkLines, MalformedSegmentsAreRefused) {
     for (const char* arguments :
-         {"-n x", "+x", "\"\" -b 1", ".t -q", ".t +k", ".t -f 12z", ".t -n", ".t -n \"open", ".t x 'open"}) {
+         {"-n x", "+x", ".t -q", ".t +k", ".t -f 12z", ".t -n", ".t -n \"open", ".t x 'open"}) {
         EXPECT_FALSE(ParseSegment(arguments)) << arguments;
     }
 }
