@@ -24,9 +24,10 @@ void Fuzz(std::string_view input) {
             const std::string written = ComposeSymbol(*symbol);
             Require(ParseSymbol(written) == symbol, "a symbol is read back as it was written");
         }
-        // A word that begins with one kind of quote and holds the other has no written form.
+        // A word that begins with one kind of quote and holds the other has no written form. The
+        // dialog writes no segment without an input.
         const bool quotable = !Contains(arguments, "'") || !Contains(arguments, "\"");
-        if (const auto segment = ParseSegment(arguments); segment && quotable) {
+        if (const auto segment = ParseSegment(arguments); segment && quotable && !segment->input.empty()) {
             const std::string written = ComposeSegment(*segment);
             const auto again = ParseSegment(written);
             Require(again && ComposeSegment(*again) == written, "a segment is read back as it was written");

@@ -52,27 +52,52 @@ std::optional<ParsedOption> TakeOption(std::string_view& word, std::span<const s
     return option;
 }
 
+// Calls found(word, written) for each word, where written is the word as it stands in the text,
+// quotes included. False when a quote is not closed.
+template <typename Found>
+bool ForEachArg(std::string_view text, Found found) {
+    for (text = Trim(text); !text.empty() && !text.starts_with('#'); text = Trim(text)) {
+        size_t length = 0;
+        std::string_view word;
+        if (text.starts_with('"') || text.starts_with('\'')) {
+            const size_t closing = text.find(text.front(), 1);
+            if (closing == text.npos) return false;
+            word = text.substr(1, closing - 1);
+            length = closing + 1;
+        } else {
+            length = static_cast<size_t>(std::ranges::find_if(text, IsSpace) - text.begin());
+            word = text.substr(0, length);
+        }
+        found(word, text.substr(0, length));
+        text.remove_prefix(length);
+    }
+    return true;
+}
+
 }  // namespace
 
 std::optional<StringList> SplitArgs(std::string_view text) {
     StringList words;
-    for (text = Trim(text); !text.empty() && !text.starts_with('#'); text = Trim(text)) {
-        if (text.starts_with('"') || text.starts_with('\'')) {
-            const size_t closing = text.find(text.front(), 1);
-            if (closing == text.npos) return std::nullopt;
-            words.emplace_back(text.substr(1, closing - 1));
-            text.remove_prefix(closing + 1);
-        } else {
-            words.emplace_back(text.begin(), std::ranges::find_if(text, IsSpace));
-            text.remove_prefix(words.back().size());
-        }
-    }
+    if (!ForEachArg(text, [&](std::string_view word, std::string_view) { words.emplace_back(word); }))
+        return std::nullopt;
     return words;
+}
+
+std::string_view ArgsFrom(std::string_view text, size_t index) {
+    const char* begin = nullptr;
+    const char* end = nullptr;
+    size_t count = 0;
+    ForEachArg(text, [&](std::string_view, std::string_view written) {
+        if (count++ == index) begin = written.data();
+        end = written.data() + written.size();
+    });
+    return begin ? std::string_view{begin, static_cast<size_t>(end - begin)} : std::string_view{};
 }
 
 std::optional<ParsedOptions> ParseOptions(std::span<const std::string> words,
                                           std::span<const std::string_view> patterns) {
     ParsedOptions result;
+    const size_t count = words.size();
     while (!words.empty() && IsOption(words.front())) {
         std::string_view word = TakeWord(words);
         if (word == "--") break;
@@ -82,6 +107,7 @@ std::optional<ParsedOptions> ParseOptions(std::span<const std::string> words,
             if (!option) return std::nullopt;
             result.options.push_back(*option);
         }
+        result.optionWords = count - words.size();
     }
     result.rest.assign(words.begin(), words.end());
     return result;

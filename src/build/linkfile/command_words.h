@@ -15,6 +15,10 @@ namespace vurl {
 // loses its quotes. Nothing when a quote is not closed.
 std::optional<StringList> SplitArgs(std::string_view text);
 
+// The words from the one of that index on, as they are written: quotes and the blanks between them
+// stay, the comment does not.
+std::string_view ArgsFrom(std::string_view text, size_t index);
+
 struct ParsedOption {
     size_t pattern;    // the index of the pattern that matched
     std::string text;  // the value of a '*' or '?' pattern
@@ -24,6 +28,7 @@ struct ParsedOption {
 struct ParsedOptions {
     std::vector<ParsedOption> options;  // in the order written
     StringList rest;                    // from the first word that is no option
+    size_t optionWords = 0;             // the words of the options and their values, without a "--"
 };
 
 // Reads the options at the front of the words; several may share a word, as in -vn3. A pattern is

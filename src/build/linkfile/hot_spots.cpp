@@ -26,8 +26,7 @@ public:
     std::string Arguments() const { return control_.Text(range_); }
 
     void Rewrite(std::string_view arguments) const {
-        if (arguments != Arguments())
-            control_.Replace(range_, CatStrings(touchesKeyword_ ? " " : "", arguments));
+        control_.Replace(range_, CatStrings(touchesKeyword_ ? " " : "", arguments));
     }
 
 private:
@@ -46,11 +45,14 @@ void ShowIncludedGroup(const ClickedLine& line) {
     ShowGroupObjects(objects);
 }
 
+// A line without a word defines a new segment.
 void EditLkfSegmentLine(const EditRecord& edit, const ClickedLine& line) {
-    const auto segment = ParseSegment(line.Arguments());
+    const std::string arguments = line.Arguments();
+    const auto segment = ParseSegment(arguments);
     if (!segment) {
         VurlWarning("Incorrect Segment definition ");
-    } else if (const auto changed = AskSegment(edit.control.Handle(), edit.control.Text(), *segment)) {
+    } else if (const auto changed = AskSegment(edit.control.Handle(), edit.control.Text(),
+                                               Trim(arguments).empty() ? std::nullopt : segment)) {
         line.Rewrite(ComposeSegment(*changed));
     }
 }

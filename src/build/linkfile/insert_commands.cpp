@@ -45,7 +45,7 @@ std::string InsertProjectLibs() {
 }
 
 std::string InsertSegmentDialog(const EditRecord* edit) {
-    const auto segment = AskSegment(MainWindow(), edit ? edit->control.Text() : "", {});
+    const auto segment = AskSegment(MainWindow(), edit ? edit->control.Text() : "", std::nullopt);
     return segment ? CatStrings(kSegmentKeyword, ' ', ComposeSegment(*segment), '\n') : "";
 }
 

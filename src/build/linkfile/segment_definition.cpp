@@ -85,13 +85,13 @@ std::optional<SegmentDefinition> ParseSegment(std::string_view arguments) {
     if (!words) return std::nullopt;
     if (words->empty()) return Segment{};
     Segment segment{.input = words->front()};
-    if (segment.input.empty() || segment.input.starts_with('+') || segment.input.starts_with('-'))
-        return std::nullopt;
+    if (segment.input.starts_with('+') || segment.input.starts_with('-')) return std::nullopt;
 
     std::string_view patterns[std::size(kOptions)];
     std::ranges::transform(kOptions, patterns, &SegmentOption::pattern);
     const auto parsed = ParseOptions(std::span{*words}.subspan(1), patterns);
-    if (!parsed || !parsed->rest.empty()) return std::nullopt;
+    if (!parsed) return std::nullopt;
+    segment.rest = ArgsFrom(arguments, 1 + parsed->optionWords);
     for (const ParsedOption& option : parsed->options) {
         std::visit([&](auto field) { Store(segment, field, option); }, kOptions[option.pattern].field);
     }
@@ -108,6 +108,7 @@ std::string ComposeSegment(const SegmentDefinition& segment) {
         Flag("pr", segment.physicalRelocation), Flag("ck", segment.checksum), Flag("c", segment.noOutput),
         Flag("v", segment.noOverlayCheck));
     for (const char letter : segment.initialization) text += CatStrings(" -i", letter);
+    if (!segment.rest.empty()) text += CatStrings(' ', segment.rest);
     return text;
 }
 

@@ -31,10 +31,14 @@ struct SegmentDefinition {
     bool noOutput = false;
     bool noOverlayCheck = false;
     std::string initialization;  // the letter of each -i option
+
+    // From the first word that is no option on, as it was written. The options after it are the
+    // linker's business: no field shows them, and they are written back as they came.
+    std::string rest;
 };
 
-// Without a word the definition is empty. Nothing when it begins with an option or an empty word, or
-// holds an unknown option, a malformed number, an open quote or a stray word.
+// Without a word the definition is empty. Nothing when it begins with an option, or holds an unknown
+// option, a malformed number or an open quote.
 std::optional<SegmentDefinition> ParseSegment(std::string_view arguments);
 
 // Writes every option that is given.

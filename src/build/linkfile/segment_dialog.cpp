@@ -51,8 +51,11 @@ constexpr int kAddressFields[] = {IDC_SEG_PHYSICAL, IDC_SEG_END, IDC_SEG_LOGICAL
 // A field that is grayed gives no option; whatever has no control stays as it came.
 class SegmentDialog : public LinkDialog {
 public:
-    SegmentDialog(std::string_view linkFile, Segment segment)
-        : LinkDialog("LKFSEG"), linkFile_(linkFile), segment_(std::move(segment)) {}
+    SegmentDialog(std::string_view linkFile, const std::optional<Segment>& segment)
+        : LinkDialog("LKFSEG"),
+          linkFile_(linkFile),
+          segment_(segment.value_or(Segment{})),
+          isNew_(!segment) {}
 
     const Segment& Result() const { return segment_; }
 
@@ -60,7 +63,6 @@ private:
     void OnInit() override {
         List(IDC_SEG_INPUT).SetEntries(SegmentInputs(linkFile_));
         List(IDC_SEG_SPACE).SetEntries(SegmentSpaces(linkFile_));
-        List(IDC_SEG_AFTER_NAME).SetEntries(SegmentNames(linkFile_));
         for (const auto& [id, field] : kTextFields) Item(id).SetText(segment_.*field);
         for (const auto& [id, field] : kFlagBoxes) Item(id).Check(segment_.*field);
         for (const auto& [id, letter] : kInitializationBoxes) {
@@ -76,7 +78,7 @@ private:
         Item(IDC_SEG_BANKS_ON).Check(banked);
         Item(IDC_SEG_BANKS_OFF).Check(!banked);
         Item(IDC_SEG_BANK_SIZE).Enable(banked);
-        Item(IDC_SEG_RELOCATION).Show(segment_.input.empty() || AppTitle() == kRelocatingProduct);
+        Item(IDC_SEG_RELOCATION).Show(isNew_ || AppTitle() == kRelocatingProduct);
     }
 
     void OnCommand(int id, int notification) override {
@@ -106,7 +108,10 @@ private:
     }
 
     void PlaceAfterSegment(bool after) const {
-        if (after) List(IDC_SEG_AFTER_NAME).Select(0);
+        if (after) {
+            List(IDC_SEG_AFTER_NAME).SetEntries(SegmentNames(linkFile_));
+            List(IDC_SEG_AFTER_NAME).Select(0);
+        }
         Item(IDC_SEG_AFTER_NAME).Enable(after);
         for (const int id : kAddressFields) Item(id).Enable(!after);
     }
@@ -137,13 +142,14 @@ private:
 
     std::string_view linkFile_;
     Segment segment_;
+    bool isNew_;
 };
 
 }  // namespace
 
 std::optional<SegmentDefinition> AskSegment(HWND owner, std::string_view linkFile,
-                                            SegmentDefinition segment) {
-    SegmentDialog dialog{linkFile, std::move(segment)};
+                                            const std::optional<SegmentDefinition>& segment) {
+    SegmentDialog dialog{linkFile, segment};
     if (!dialog.RunModal(owner)) return std::nullopt;
     return dialog.Result();
 }

@@ -9,8 +9,9 @@
 
 namespace vurl {
 
-// Lets the user change a segment, or define one when it has no input yet. The lists offer what the
-// text of the link file holds. Nothing after Cancel.
-std::optional<SegmentDefinition> AskSegment(HWND owner, std::string_view linkFile, SegmentDefinition segment);
+// Lets the user change a segment, or define a new one. The lists offer what the text of the link file
+// holds. Nothing after Cancel.
+std::optional<SegmentDefinition> AskSegment(HWND owner, std::string_view linkFile,
+                                            const std::optional<SegmentDefinition>& segment);
 
 }  // namespace vurl

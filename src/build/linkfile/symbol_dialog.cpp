@@ -50,15 +50,12 @@ private:
     }
 
     // The list's own search ignores case, and would take _Start for _start. A definition that the
-    // list lacks stays in the field as it is written, so that OK gives the line back.
+    // list lacks leaves the field empty.
     void SelectValue() const {
         const ListControl list = List(IDC_SYM_CHOICE);
         const StringList entries = list.Entries();
-        if (const auto same = std::ranges::find(entries, symbol_.value); same != entries.end()) {
-            list.Select(static_cast<int>(same - entries.begin()));
-        } else {
-            Item(IDC_SYM_CHOICE).SetText(symbol_.value);
-        }
+        const auto same = std::ranges::find(entries, symbol_.value);
+        if (same != entries.end()) list.Select(static_cast<int>(same - entries.begin()));
     }
 
     void OnCommand(int id, int notification) override {

@@ -148,8 +148,6 @@ HWND CreateUserPane(HWND parent, const RECT& rect) {
                                                            .rect = rect})};
     pane.Send(SCI_SETMARGINWIDTHN, 1, 0);
     pane.Send(SCI_SETUNDOCOLLECTION, false);
-    pane.Send(SCI_SETSCROLLWIDTH, 1);
-    pane.Send(SCI_SETSCROLLWIDTHTRACKING, true);
     pane.SetReadOnly(true);
     return pane.Handle();
 }

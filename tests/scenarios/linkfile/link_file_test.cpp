@@ -33,7 +33,9 @@ TEST(LinkFile, SegmentHotSpotRewritesItsLineAlone) {
               "+seg .keep -p 2 -f 10 -a code -o 0x10 -id -it -iz -pr\r\n"
               "+seg .data -e 0xffff -m 1 -f 2 -w 4 -id\r\n"
               "+seg\t# empty\r\n"
-              "+seg .bad -b 1 stray -n x\r\n");
+              "+seg .more -b 1 stray -n x\r\n"
+              "+seg \"\" -n z\r\n"
+              "+seg -n x\r\n");
     ide.Start();
     const Editors editors{ide};
     editors.Open("a.lkf");
@@ -44,7 +46,14 @@ TEST(LinkFile, SegmentHotSpotRewritesItsLineAlone) {
     EXPECT_EQ(NextTabStop(dialog, IDC_SEG_DATA_SHIFT), IDC_SEG_BANKS_OFF);
     EXPECT_FALSE(IsShown(dialog.Item(IDC_SEG_RELOCATION).Handle()));
     dialog.Close(IDC_LKF_OK);
-    ClickHotSpot(ide, "seg .keep", "Segment Definition").Close(IDC_LKF_OK);
+    ide.Finish();
+    EXPECT_EQ(editors.ActiveTab(), "a.lkf *");
+
+    // The segment names are offered once the box is checked.
+    dialog = ClickHotSpot(ide, "seg .keep", "Segment Definition");
+    EXPECT_EQ(dialog.Item(IDC_SEG_AFTER_NAME).Text(), "code");
+    EXPECT_EQ(dialog.List(IDC_SEG_AFTER_NAME).Count(), 0);
+    dialog.Close(IDC_LKF_OK);
 
     dialog = ClickHotSpot(ide, "seg .data", "Segment Definition");
     dialog.Type(IDC_SEG_PHYSICAL, "0x100").SetText(IDC_SEG_MAX_SIZE, "");
@@ -57,8 +66,18 @@ TEST(LinkFile, SegmentHotSpotRewritesItsLineAlone) {
     ide.Answer(" Missing Input Spec ");
     dialog.Select(IDC_SEG_INPUT, ".bss").Close(IDC_LKF_OK);
 
+    // The fields show the options up to the first word that is none; the rest is kept.
+    dialog = ClickHotSpot(ide, "seg .more", "Segment Definition");
+    EXPECT_EQ(dialog.Item(IDC_SEG_NAME).Text(), "");
+    dialog.SetText(IDC_SEG_NAME, "y").Close(IDC_LKF_OK);
+    dialog = ClickHotSpot(ide, "seg \"", "Segment Definition");
+    EXPECT_FALSE(IsShown(dialog.Item(IDC_SEG_RELOCATION).Handle()));
+    dialog.Press(IDC_LKF_OK);
+    ide.Answer(" Missing Input Spec ");
+    dialog.Select(IDC_SEG_INPUT, ".data").Close(IDC_LKF_OK);
+
     ide.Finish();
-    editors.Click("seg .bad");
+    editors.Click("seg -n");
     ide.Answer("Incorrect Segment definition ");
     ClickHotSpot(ide, "seg .text", "Segment Definition").SetText(IDC_SEG_NAME, "no").Close(IDC_LKF_CANCEL);
     ide.Finish();
@@ -67,7 +86,9 @@ TEST(LinkFile, SegmentHotSpotRewritesItsLineAlone) {
               "+seg .keep -a code -o 0x10 -f 0xa -p 2 -pr -id -it -iz\r\n"
               "+seg .data -b 0x100 -is\r\n"
               "+seg .bss -a code -w 8\t# empty\r\n"
-              "+seg .bad -b 1 stray -n x\r\n");
+              "+seg .more -b 1 -n y stray -n x\r\n"
+              "+seg .data -n z\r\n"
+              "+seg -n x\r\n");
 }
 
 // One product relocates physical addresses, and shows the option for every segment.
@@ -114,15 +135,26 @@ TEST(LinkFile, SymbolAndGroupHotSpots) {
               "+seg .bss -n .bss\n+def heap=end(.bss)+2 # x=1\n+def base=@.text\n+inc \"Drivers.grp\"\n");
 }
 
-// A definition that no list offers in its case is kept as it is written.
-TEST(LinkFile, ASymbolIsNotTakenForOneOfAnotherCase) {
+// The list's search ignores case; the definition is taken only in its own. One that the list lacks
+// leaves the field empty, and OK then asks for it.
+TEST(LinkFile, ASymbolIsSelectedOnlyInItsOwnCase) {
     const std::string text = "+def _Go=1\n+def _go=2\n+def a=_Go\n+def b=_go\n+def c=_GO\n+def d=end(far)\n";
     Ide ide;
     ide.Write("a.lkf", text);
     ide.Start();
     Editors{ide}.Open("a.lkf");
-    for (const char* line : {"def a", "def b", "def c", "def d"})
-        ClickHotSpot(ide, line, "Symbol Definition").Close(IDC_LKF_OK);
+    for (const auto& [line, shown] :
+         {std::pair{"def a", "_Go"}, {"def b", "_go"}, {"def c", ""}, {"def d", ""}}) {
+        const DialogWindow dialog = ClickHotSpot(ide, line, "Symbol Definition");
+        EXPECT_EQ(dialog.Item(IDC_SYM_CHOICE).Text(), shown) << line;
+        if (*shown) {
+            dialog.Close(IDC_LKF_OK);
+            continue;
+        }
+        dialog.Press(IDC_LKF_OK);
+        ide.Answer(" Missing Segment name");
+        dialog.Close(IDC_LKF_CANCEL);
+    }
     ide.Finish();
     EXPECT_EQ(Editors{ide}.Text(), text);
 }
@@ -136,16 +168,27 @@ TEST(LinkFile, AFieldMayNotHoldACommentSign) {
     const Editors editors{ide};
     editors.Open("a.lkf");
 
-    DialogWindow dialog = ClickHotSpot(ide, "seg", "Segment Definition");
-    dialog.SetText(IDC_SEG_NAME, "co#de").Press(IDC_LKF_OK);
+    ide.Begin(IDM_LKF_SEGMENT);
+    DialogWindow dialog = ide.Dialog("Segment Definition");
+    dialog.Select(IDC_SEG_INPUT, ".data").SetText(IDC_SEG_SPACE, "r#m").Press(IDC_LKF_OK);
     ide.Answer(message);
-    dialog.SetText(IDC_SEG_NAME, "data").Close(IDC_LKF_OK);
-    dialog = ClickHotSpot(ide, "def", "Symbol Definition");
+    dialog.SetText(IDC_SEG_SPACE, "rom").Close(IDC_LKF_OK);
+    ide.Begin(IDM_LKF_SYMBOL);
+    dialog = ide.Dialog("Symbol Definition");
+    dialog.SetText(IDC_SYM_NAME, "s").SetText(IDC_SYM_VALUE, "1#2").Press(IDC_LKF_OK);
+    ide.Answer(message);
+    dialog.SetText(IDC_SYM_VALUE, "12").Close(IDC_LKF_OK);
+
+    dialog = ClickHotSpot(ide, "def top", "Symbol Definition");
     dialog.SetText(IDC_SYM_NAME, "t#p").Press(IDC_LKF_OK);
     ide.Answer(message);
     dialog.Close(IDC_LKF_CANCEL);
+    dialog = ClickHotSpot(ide, "seg .text", "Segment Definition");
+    dialog.SetText(IDC_SEG_NAME, "co#de").Press(IDC_LKF_OK);
+    ide.Answer(message);
+    dialog.SetText(IDC_SEG_NAME, "data").Close(IDC_LKF_OK);
     ide.Finish();
-    EXPECT_EQ(editors.Text(), "+seg .text -n data\n+def top=end(code)\n");
+    EXPECT_EQ(editors.Text(), "+seg .data -s rom\n+def s=12\n+seg .text -n data\n+def top=end(code)\n");
 }
 
 TEST(LinkFile, ContextMenuInsertsAtTheCaret) {
@@ -313,13 +356,16 @@ TEST(LinkFile, IsCreatedFromTheChipFileOrTheDefault) {
     ide.Finish();
     EXPECT_EQ(WithLf(editors.Text()), defaultText);
 
-    // Without a file of its own a project gets a copy of the default, which is saved under a new name.
+    // Without a file of its own a project gets a copy of the default, which is saved under a new name,
+    // also when the copy is shown again.
     ide.Run(IDM_EDIT_LINK_FILE);
     EXPECT_EQ(editors.ActiveTab(), "default.lkf");
     editors.Type("#");
-    ide.Begin(IDM_SAVE);
+    ide.Begin(IDM_EDIT_LINK_FILE);
+    ide.Answer("Save Changes before Reloading ?", IDYES);
     ide.ChooseFile("Save File As", ide.Path("own.lkf"));
     ide.Finish();
+    EXPECT_EQ(editors.ActiveTab(), "default.lkf");
     EXPECT_EQ(WithLf(ide.Read("own.lkf")), '#' + defaultText);
     EXPECT_EQ(WithLf(ide.Read("default.lkf")), defaultText);
 }

@@ -76,6 +76,7 @@ TEST(ExternalCommand, ShowsAndLogsItsOutputAndTheParserFindsThePlace) {
 
     const Control pane{UserPane(ide)};
     EXPECT_TRUE(pane.Send(SCI_GETREADONLY));
+    EXPECT_FALSE(pane.Send(SCI_GETSCROLLWIDTHTRACKING));
     ide.Do([pane] {
         const LRESULT place = pane.Send(SCI_POSITIONFROMLINE, 2) + 5;
         const LPARAM point = MAKELPARAM(pane.Send(SCI_POINTXFROMPOSITION, 0, place),

@@ -35,22 +35,33 @@ TEST(LinkLines, SegmentsComeBackWithEveryOption) {
          ".t -a 0 -b 1 -e 2 -o 3 -m 4 -f 0x5 -n 6 -s 7 -x -r 8 -ds 3 -w 9 -p 2 -k -pr -ck -c -v -id -it -iz"},
         {".bss -f 010 -ds0x10", ".bss -f 0x8 -ds 16"},
         {".bss -f0 -ds 0", ".bss -f 0x0"},
-        {".text -xkncode -vb 0x10 --", ".text -b 0x10 -n code -x -k -v"},
+        {".text -xkncode -vb 0x10 --", ".text -b 0x10 -n code -x -k -v --"},
         {".text -kc", ".text -k -c"},
         {"\t'.text' -n \"my code\" -s -b #-q", ".text -n \"my code\" -s -b"},
         {".t -n '\"2' -s \"'rom\" -p 'a \"b'", ".t -n '\"2' -s \"'rom\" -p 'a \"b'"},
         {"  ", ""},
+        // The scan stops at a word that is no option, and the rest stays as it was written.
+        {".t -b 1 extra -n x", ".t -b 1 extra -n x"},
+        {".t -f10 -- -k  'a  b'\t-n \"c\"  # d", ".t -f 0xa -- -k  'a  b'\t-n \"c\""},
+        {".t - -k", ".t - -k"},
     };
     for (const auto& [written, expected] : cases) {
         const auto segment = ParseSegment(written);
         ASSERT_TRUE(segment) << written;
         EXPECT_EQ(ComposeSegment(*segment), expected);
     }
+    const auto stray = ParseSegment(".t -b 1 extra -n x");
+    EXPECT_EQ(stray->name, "");
+    EXPECT_EQ(stray->rest, "extra -n x");
+    // The dialog asks for an input that is empty.
+    const auto noInput = ParseSegment("\"\" -b 1");
+    EXPECT_EQ(noInput->input, "");
+    EXPECT_EQ(noInput->physicalAddress, "1");
 }
 
 TEST(LinkLines, MalformedSegmentsAreRefused) {
-    for (const char* arguments : {"-n x", "+x", "\"\" -b 1", ".t -q", ".t +k", ".t -b 1 extra -n x",
-                                  ".t - -k", ".t -- -k", ".t -f 12z", ".t -n", ".t -n \"open"}) {
+    for (const char* arguments :
+         {"-n x", "+x", ".t -q", ".t +k", ".t -f 12z", ".t -n", ".t -n \"open", ".t x 'open"}) {
         EXPECT_FALSE(ParseSegment(arguments)) << arguments;
     }
 }
