@@ -109,7 +109,6 @@ std::optional<ParsedOptions> ParseOptions(std::span<const std::string> words,
         }
         result.optionWords = count - words.size();
     }
-    result.rest.assign(words.begin(), words.end());
     return result;
 }
 

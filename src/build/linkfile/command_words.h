@@ -27,7 +27,6 @@ struct ParsedOption {
 
 struct ParsedOptions {
     std::vector<ParsedOption> options;  // in the order written
-    StringList rest;                    // from the first word that is no option
     size_t optionWords = 0;             // the words of the options and their values, without a "--"
 };
 
