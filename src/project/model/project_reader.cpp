@@ -17,7 +17,7 @@ namespace {
 constexpr std::string_view kNoTarget = "UNKNOWN";
 
 // Beyond these two a file is taken to be damaged.
-constexpr int kMostMissingEntries = 16;
+constexpr size_t kLongestCountedList = 16384;
 constexpr int kDeepestGroup = 128;
 
 // Fills fields from the keys of one section. A field whose key is missing keeps its value.
@@ -80,16 +80,20 @@ public:
         return settings.has_value();
     }
 
-    // A missing entry is an empty one, as long as the count can be believed.
+    // A missing entry is an empty one. A count that no list comes near would fill the memory with
+    // them: such a list ends at the last entry that the file has within the first ones.
     void List(const CountedList& list, StringList& field) const {
         const size_t count = Count(list);
-        int missing = 0;
-        for (size_t position = 0; position < count && missing <= kMostMissingEntries; ++position) {
+        size_t end = field.size();
+        for (size_t position = 0; position < std::min(count, kLongestCountedList); ++position) {
             const auto entry = Find(list.Key(position));
-            missing += !entry;
             field.emplace_back(entry.value_or(""));
+            if (entry) end = field.size();
         }
-        if (missing > kMostMissingEntries) std::erase(field, "");
+        if (count > kLongestCountedList) {
+            field.resize(end);
+            field.shrink_to_fit();
+        }
     }
     // From the last entry down to the first one that is missing.
     void Documents(const CountedList& list, StringList& field) const {
@@ -202,10 +206,12 @@ private:
         }
 
         for (GroupNames names{prefix, 1}; const auto name = list.Find(names.Key()); ++names.number) {
-            // A group without a name gets one, so that its files are not lost.
+            // A group without a name gets one to be shown and built under, so that its files are
+            // not lost; the file keeps what it had.
             const bool named = !Trim(*name).empty();
             ProjectGroup& group = InsertGroupSorted(
                 project_, parent, named ? std::string{*name} : CatStrings("Unnamed_", ++unnamed_));
+            if (!named) group.nameInFile = *name;
             MapOverrides(section_, names, group);
             ReadGroupFiles(names.Files(), &group);
             MapGroupLists(section_, names, group);
