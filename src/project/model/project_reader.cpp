@@ -95,12 +95,12 @@ public:
             field.shrink_to_fit();
         }
     }
-    // From the last entry down to the first one that is missing.
+    // From the last entry down to the first one that is missing; an empty one is kept.
     void Documents(const CountedList& list, StringList& field) const {
         for (size_t position = Count(list); position-- > 0;) {
-            const std::string_view path = Value(list.Key(position));
-            if (path.empty()) break;
-            field.emplace_back(path);
+            const auto path = Find(list.Key(position));
+            if (!path) break;
+            field.emplace_back(*path);
         }
         std::ranges::reverse(field);
     }

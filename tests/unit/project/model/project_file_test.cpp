@@ -588,11 +588,16 @@ TEST_F(ProjectFileFormat, CountsThatDoNotFitTheirEntries) {
     }
 
     // Keys left out and keys left empty come back as they were.
-    const auto sparse = Read("[Files]\n1=a.c\n[FILE1OPTS]\nNbDefines=40\nDEF0=A\nDEF5=\nDEF39=Z\n");
+    const auto sparse = Read(
+        "[Files]\n1=a.c\n[FILE1OPTS]\nNbDefines=40\nDEF0=A\nDEF5=\nDEF39=Z\nNbDocs=3\nDOC0=a\nDOC1=\nDOC2="
+        "c\n");
     StringList defines = WithEmpties({"A"}, 39);
     defines.push_back("Z");
-    EXPECT_EQ(sparse->files.front().defines, defines);
-    EXPECT_EQ(Read(Written(*sparse))->files.front().defines, defines);
+    const auto again = Read(Written(*sparse));
+    for (const ProjectRecord* project : {sparse.get(), again.get()}) {
+        EXPECT_EQ(project->files.front().defines, defines);
+        EXPECT_THAT(project->files.front().documents, ElementsAre("a", "", "c"));
+    }
 }
 
 TEST_F(ProjectFileFormat, DamagedGroupsEndAndKeepTheirFiles) {
