@@ -558,11 +558,6 @@ AB1=C
     EXPECT_THAT(reports, IsEmpty());
 }
 
-StringList WithEmpties(StringList entries, size_t size) {
-    entries.resize(size);
-    return entries;
-}
-
 TEST_F(ProjectFileFormat, CountsThatDoNotFitTheirEntries) {
     const struct {
         const char* count;
@@ -574,8 +569,6 @@ TEST_F(ProjectFileFormat, CountsThatDoNotFitTheirEntries) {
         {"3", {"A"}, {"A", "", "C"}, {"c"}},
         {"4", {"A"}, {"A", "", "C", ""}, {}},
         {"-5", {}, {}, {}},
-        {"16384", {"A"}, WithEmpties({"A", "", "C"}, 16384), {}},
-        {"16385", {"A"}, {"A", "", "C"}, {}},
         {"2147483647", {"A"}, {"A", "", "C"}, {}},
     };
     for (const auto& [count, projectDefines, fileDefines, documents] : cases) {
@@ -591,13 +584,22 @@ TEST_F(ProjectFileFormat, CountsThatDoNotFitTheirEntries) {
     const auto sparse = Read(
         "[Files]\n1=a.c\n[FILE1OPTS]\nNbDefines=40\nDEF0=A\nDEF5=\nDEF39=Z\nNbDocs=3\nDOC0=a\nDOC1=\nDOC2="
         "c\n");
-    StringList defines = WithEmpties({"A"}, 39);
-    defines.push_back("Z");
+    StringList defines(40);
+    defines.front() = "A";
+    defines.back() = "Z";
     const auto again = Read(Written(*sparse));
     for (const ProjectRecord* project : {sparse.get(), again.get()}) {
         EXPECT_EQ(project->files.front().defines, defines);
         EXPECT_THAT(project->files.front().documents, ElementsAre("a", "", "c"));
     }
+
+    // The empty entries made up for missing keys are bounded in the whole file, not in each list.
+    const auto large = Read(
+        "[Files]\n1=a.c\n2=b.c\n[FILE1OPTS]\nNbDefines=150000\nDEF0=A\nDEF149999=Z\n"
+        "[FILE2OPTS]\nNbDefines=150000\nDEF0=A\nDEF2=C\nDEF149999=Z\n");
+    EXPECT_EQ(large->files.front().defines.size(), 150000u);
+    EXPECT_EQ(large->files.front().defines.back(), "Z");
+    EXPECT_EQ(large->files.back().defines, StringList({"A", "", "C"}));
 }
 
 TEST_F(ProjectFileFormat, DamagedGroupsEndAndKeepTheirFiles) {
