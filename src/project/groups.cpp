@@ -49,6 +49,7 @@ bool SetGroupName(ProjectGroup& group, std::string_view name) {
     const FileViewBatch batch;
     RemoveGroupItems(group);
     group.name = name;
+    group.nameInFile.reset();
     Siblings(group).sort([](const ProjectGroup& a, const ProjectGroup& b) { return a.name < b.name; });
     AddGroupToTree(group);
     SetProjectModified();

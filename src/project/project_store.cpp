@@ -69,7 +69,9 @@ void CheckOutputDirectory(const ProjectRecord& project, std::string_view directo
 
 void EnterProjectDirectory(ProjectRecord& project) {
     if (!ChangeToDirectory(project.directory))
-        VurlMultError("Project Directory: ", project.directory, " Does not EXIST ");
+        VurlMultError(
+            "Project Directory: ", project.directoryGiven ? project.directoryAsRead : project.directory,
+            " Does not EXIST ");
     MakeProjectFolders();
     CheckVectorFile(project);
     CheckOutputDirectory(project, project.objectDirectory, "object(s)");

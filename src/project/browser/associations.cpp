@@ -8,7 +8,6 @@
 #include "base/paths.h"
 #include "base/win/files.h"
 #include "frame/host.h"
-#include "frame/message_boxes.h"
 #include "frame/splash.h"
 #include "project/browser/association_texts.h"
 
@@ -122,9 +121,7 @@ bool HasAssociation(std::string_view name) {
 bool OpenWithAssociation(std::string_view path) {
     const FileAssociation* association = FindAssociation(path);
     if (!association) return false;
-    if (WinExec(OpenCommand(association->program, path).c_str(), SW_SHOWNORMAL) > kLastExecError) return true;
-    VurlMultError("Can't Access File: ", association->program);
-    return false;
+    return WinExec(OpenCommand(association->program, path).c_str(), SW_SHOWNORMAL) > kLastExecError;
 }
 
 }  // namespace vurl

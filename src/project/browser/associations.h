@@ -24,7 +24,7 @@ std::deque<FileAssociation>& FileAssociationList();
 // The first one whose extension ends the name, or null. Case matters.
 const FileAssociation* FindAssociation(std::string_view name);
 bool HasAssociation(std::string_view name);
-// False when the file has no program, or, after a message, when that could not be started.
+// False when the file has no program, or when that could not be started.
 bool OpenWithAssociation(std::string_view path);
 
 }  // namespace vurl

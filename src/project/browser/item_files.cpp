@@ -57,11 +57,8 @@ void EditItemFile(const TreeItem& item, EditMode mode) {
 
 void OpenItemFile(const TreeItem& item) {
     const std::string path = PathOfItem(item);
-    if (!IsFileKind(item.Kind()) && HasAssociation(path)) {
-        OpenWithAssociation(path);
-    } else {
-        EditItemFile(item);
-    }
+    // A program that does not start leaves the file to an editor.
+    if (IsFileKind(item.Kind()) || !OpenWithAssociation(path)) EditItemFile(item);
 }
 
 }  // namespace vurl

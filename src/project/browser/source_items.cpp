@@ -86,7 +86,7 @@ void AddFileItems(const ProjectFile& file, HTREEITEM item) {
     AddDocumentsFolder(file, Kind::FileDocuments);
     tree.InsertTreeItem(item, "Options ", Kind::FileOptions);
     AddDefinesFolder(file, Kind::FileDefines);
-    tree.InsertTreeItem(item, " Dependencies", Kind::Dependencies);
+    tree.InsertTreeItem(item, " Dependencies ", Kind::Dependencies);
 }
 
 void RefreshToolItem(const ProjectFile& file, HTREEITEM item) {
@@ -185,7 +185,9 @@ void RefreshFileInfoItems(const ProjectFile& file) {
     if (!std::exchange(shown->opened, true)) AddFileItems(file, item);
     tree.SetLabel(tree.Child(item, Kind::FileDate), FileTimeText(ModificationTime(file.path)));
     RefreshToolItem(file, item);
-    AddFileDependencies(tree.Child(item, Kind::Dependencies), file);
+    const HTREEITEM dependencies = tree.Child(item, Kind::Dependencies);
+    AddFileDependencies(dependencies, file);
+    tree.SetLabel(dependencies, " Dependencies");
 }
 
 void RefreshFileNames() {

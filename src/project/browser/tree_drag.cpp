@@ -10,7 +10,6 @@
 #include "project/browser/project_pane.h"
 #include "project/file_status.h"
 #include "project/model/current_project.h"
-#include "project/targets/generated_files.h"
 
 namespace vurl {
 namespace {
@@ -53,7 +52,6 @@ void MoveFileToGroup(ProjectFile& file, ProjectGroup* group) {
     file.marked = true;  // its options are now those of the new group
     AddFileToTree(file);
     SetProjectModified();
-    UpdateLinkObjectList();
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <string>
-#include <unordered_set>
+#include <unordered_map>
 
 namespace vurl {
 namespace {
@@ -10,9 +10,15 @@ namespace {
 constexpr std::string_view kIllegalName = "Illegal Name for File Group";
 
 // The name becomes a part of the project file's sections and keys, and of the group file's name.
-bool CanBeStored(std::string_view name) {
-    return name.find_first_of("[]=/*?\"<>|") == name.npos && !name.starts_with(';') && !name.ends_with(' ') &&
-           std::ranges::none_of(name, [](char c) { return c != ' ' && IsBlankOrControl(c); });
+std::optional<std::string_view> WhyItCannotBeStored(std::string_view name, bool topLevel) {
+    if (name.find_first_of("[]=/*?\"<>|") != name.npos ||
+        std::ranges::any_of(name, [](char c) { return c != ' ' && IsBlankOrControl(c); })) {
+        return "Illegal character (one of [ ] = / * ? \" < > | or a control character)in Name for File Group";
+    }
+    if (name.starts_with(';')) return "Illegal Name for File Group (can't start with ;)";
+    if (name.ends_with(' ')) return "Illegal Name for File Group (can't end with white space)";
+    if (topLevel && IsDeviceName(name)) return "Illegal Name for File Group (the name of a device)";
+    return std::nullopt;
 }
 
 // What a group is called in the project file, and in the name of its group file, once another
@@ -26,6 +32,7 @@ public:
     }
     std::string Prefix(const ProjectGroup& group) const { return LowerCase(Joined(group, "")); }
     std::string FileStem(const ProjectGroup& group) const { return Joined(group, "."); }
+    std::string Path(const ProjectGroup& group) const { return Joined(group, "\\"); }
 
 private:
     std::string Joined(const ProjectGroup& group, std::string_view separator) const {
@@ -45,17 +52,34 @@ bool GroupFilesFit(const ProjectRecord& project, const NamesAfterRenaming& names
     });
 }
 
-// The project file runs the names of a group's ancestors together and ignores their case, so "B"
-// inside "A" is stored under the same prefix as "ab".
-bool Collides(const ProjectRecord& project, const NamesAfterRenaming& names) {
-    const std::vector<const ProjectGroup*> groups = AllGroups(project);
-    std::unordered_set<std::string> taken;
-    for (const ProjectGroup* group : groups) {
-        if (!names.Changes(*group)) taken.insert(names.Prefix(*group));
+// Another group of the same list with that name, without regard to case.
+const ProjectGroup* Sibling(const ProjectRecord& project, const ProjectGroup& group, std::string_view name) {
+    for (const ProjectGroup& other : group.parent ? group.parent->groups : project.groups) {
+        if (&other != &group && EqualsIgnoringCase(other.name, name)) return &other;
     }
-    return std::ranges::any_of(groups, [&](const ProjectGroup* group) {
-        return names.Changes(*group) && taken.contains(names.Prefix(*group));
-    });
+    return nullptr;
+}
+
+// The project file runs the names of a group's ancestors together and ignores their case, so the
+// sub-groups of "B" inside "A" are listed under the same prefix as those of "ab". Only two groups
+// that both have sub-groups would mix them up.
+struct Clash {
+    const ProjectGroup* renamed;
+    const ProjectGroup* other;
+};
+std::optional<Clash> SubGroupClash(const ProjectRecord& project, const NamesAfterRenaming& names) {
+    const std::vector<const ProjectGroup*> groups = AllGroups(project);
+    std::unordered_map<std::string, const ProjectGroup*> taken;
+    for (const ProjectGroup* group : groups) {
+        if (!names.Changes(*group) && !group->groups.empty()) taken.try_emplace(names.Prefix(*group), group);
+    }
+    for (const ProjectGroup* group : groups) {
+        if (!names.Changes(*group) || group->groups.empty()) continue;
+        if (const auto other = taken.find(names.Prefix(*group)); other != taken.end()) {
+            return Clash{group, other->second};
+        }
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -75,7 +99,7 @@ const ProjectGroup* SharesSubGroupList(const ProjectRecord& project, const Proje
     const NamesAfterRenaming names{group, group.name};
     const std::string prefix = names.Prefix(group);
     for (const ProjectGroup* other : AllGroups(project)) {
-        if (other != &group && names.Prefix(*other) == prefix) return other;
+        if (other != &group && !other->groups.empty() && names.Prefix(*other) == prefix) return other;
     }
     return nullptr;
 }
@@ -92,9 +116,9 @@ std::string NewSubGroupComplaint(const ProjectGroup& parent, const ProjectGroup&
         " would share one list of sub-groups in the project file.\nRename one of the two groups first.");
 }
 
-std::optional<std::string_view> GroupNameComplaint(const ProjectRecord& project, const ProjectGroup& group,
-                                                   std::string_view name) {
-    if (name.empty()) return kIllegalName;
+std::optional<std::string> GroupNameComplaint(const ProjectRecord& project, const ProjectGroup& group,
+                                              std::string_view name) {
+    if (name.empty()) return std::string{kIllegalName};
     // Whatever name a project file gave it, a group may keep.
     if (name == group.name) return std::nullopt;
     if (name.starts_with(' ')) return "Illegal Name for File Group (can't start with white space)";
@@ -102,9 +126,13 @@ std::optional<std::string_view> GroupNameComplaint(const ProjectRecord& project,
     if (name.find_first_of(":\\.") != name.npos) return "Illegal character (\\ or .)in Name for File Group";
 
     const NamesAfterRenaming names{group, name};
-    if (!CanBeStored(name) || (!group.parent && IsDeviceName(name)) || !GroupFilesFit(project, names))
-        return kIllegalName;
-    if (Collides(project, names)) return "Duplicate Name for File Group";
+    if (const auto why = WhyItCannotBeStored(name, !group.parent)) return std::string{*why};
+    if (!GroupFilesFit(project, names)) return "Illegal Name for File Group (too long for its group file)";
+    if (Sibling(project, group, name)) return "Duplicate Name for File Group";
+    if (const auto clash = SubGroupClash(project, names)) {
+        return CatStrings("File Groups ", names.Path(*clash->renamed), " and ", GroupPath(*clash->other),
+                          " would share one list of sub-groups in the project file.\nChoose another name.");
+    }
     return std::nullopt;
 }
 

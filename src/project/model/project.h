@@ -63,6 +63,9 @@ struct ToolOverride {
 
 struct ProjectGroup : ProjectScope {
     std::string name;
+    // What a project file had for a group that it gave no name; the group is shown and built under
+    // a name made up for it, and keeps none in the file while nothing else is stored under it.
+    std::optional<std::string> nameInFile;
     ProjectGroup* parent = nullptr;  // null at the top level
     std::list<ProjectGroup> groups;  // sorted by name
     std::list<ProjectFile> files;

@@ -16,14 +16,17 @@ namespace {
 
 constexpr std::string_view kNoTarget = "UNKNOWN";
 
-// Beyond these two a file is taken to be damaged.
-constexpr int kMostMissingEntries = 16;
+// Beyond these two a file is taken to be damaged: no project comes near them.
+constexpr size_t kMostMissingEntries = size_t{1} << 18;
 constexpr int kDeepestGroup = 128;
 
 // Fills fields from the keys of one section. A field whose key is missing keeps its value.
 class SectionReader {
 public:
-    SectionReader(const Profile& profile, std::string name) : profile_(profile), name_(std::move(name)) {}
+    // missingLeft: how many missing entries of counted lists may still be read as empty ones, a
+    // count shared by the sections of one file.
+    SectionReader(const Profile& profile, std::string name, size_t& missingLeft)
+        : profile_(profile), name_(std::move(name)), missingLeft_(&missingLeft) {}
 
     std::optional<std::string_view> Find(std::string_view key) const { return profile_.Find(name_, key); }
     std::string_view Value(std::string_view key, std::string_view fallback = {}) const {
@@ -80,23 +83,26 @@ public:
         return settings.has_value();
     }
 
-    // A missing entry is an empty one, as long as the count can be believed.
+    // A missing entry is an empty one. Counts that no list comes near would fill the memory with
+    // them: once the file has had too many, a list ends at its last entry present.
     void List(const CountedList& list, StringList& field) const {
         const size_t count = Count(list);
-        int missing = 0;
-        for (size_t position = 0; position < count && missing <= kMostMissingEntries; ++position) {
+        size_t end = field.size();
+        for (size_t position = 0; position < count; ++position) {
             const auto entry = Find(list.Key(position));
-            missing += !entry;
+            if (!entry && *missingLeft_ == 0) break;
+            if (!entry) --*missingLeft_;
             field.emplace_back(entry.value_or(""));
+            if (entry) end = field.size();
         }
-        if (missing > kMostMissingEntries) std::erase(field, "");
+        if (*missingLeft_ == 0) field.resize(end);
     }
-    // From the last entry down to the first one that is missing.
+    // From the last entry down to the first one that is missing; an empty one is kept.
     void Documents(const CountedList& list, StringList& field) const {
         for (size_t position = Count(list); position-- > 0;) {
-            const std::string_view path = Value(list.Key(position));
-            if (path.empty()) break;
-            field.emplace_back(path);
+            const auto path = Find(list.Key(position));
+            if (!path) break;
+            field.emplace_back(*path);
         }
         std::ranges::reverse(field);
     }
@@ -123,12 +129,14 @@ private:
 
     const Profile& profile_;
     std::string name_;
+    size_t* missingLeft_;
 };
 
 struct Sections {
     const Profile& profile;
+    size_t* missingLeft;
 
-    SectionReader operator()(std::string name) const { return {profile, std::move(name)}; }
+    SectionReader operator()(std::string name) const { return {profile, std::move(name), *missingLeft}; }
 };
 
 void ReadGeneral(const SectionReader& keys, ProjectRecord& project) {
@@ -202,10 +210,12 @@ private:
         }
 
         for (GroupNames names{prefix, 1}; const auto name = list.Find(names.Key()); ++names.number) {
-            // A group without a name gets one, so that its files are not lost.
+            // A group without a name gets one to be shown and built under, so that its files are
+            // not lost; the file keeps what it had.
             const bool named = !Trim(*name).empty();
             ProjectGroup& group = InsertGroupSorted(
                 project_, parent, named ? std::string{*name} : CatStrings("Unnamed_", ++unnamed_));
+            if (!named) group.nameInFile = *name;
             MapOverrides(section_, names, group);
             ReadGroupFiles(names.Files(), &group);
             MapGroupLists(section_, names, group);
@@ -253,7 +263,8 @@ private:
 }  // namespace
 
 std::optional<TargetChoice> ReadTarget(const Profile& profile) {
-    const SectionReader keys{profile, "Target"};
+    size_t missingLeft = kMostMissingEntries;
+    const SectionReader keys{profile, "Target", missingLeft};
     TargetChoice target{.name = std::string{keys.Value("Derivative", kNoTarget)}};
     if (target.name == kNoTarget) return std::nullopt;
     keys.Text("Directory", target.directory);
@@ -263,13 +274,15 @@ std::optional<TargetChoice> ReadTarget(const Profile& profile) {
 
 ViewSettings ReadViewSettings(const Profile& profile, int tabWidth) {
     ViewSettings view{.tabWidth = tabWidth};
-    MapView(SectionReader{profile, "Project"}, view);
+    size_t missingLeft = kMostMissingEntries;
+    MapView(SectionReader{profile, "Project", missingLeft}, view);
     return view;
 }
 
 std::unique_ptr<ProjectRecord> ReadProject(const Profile& profile, std::string_view path,
                                            const ProjectFileContext& context) {
-    const Sections section{profile};
+    size_t missingLeft = kMostMissingEntries;
+    const Sections section{profile, &missingLeft};
     auto project = std::make_unique<ProjectRecord>();
     project->filePath = path;
     project->baseName = BaseNameNoExt(path);

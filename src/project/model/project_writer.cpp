@@ -131,7 +131,9 @@ void WriteGroups(Sections section, const std::string& prefix, const std::list<Pr
     GroupNames names{prefix, 0};
     for (const ProjectGroup& group : groups) {
         ++names.number;
-        section(GroupListSection(prefix)).Text(names.Key(), group.name);
+        // Sub-groups need a name to be listed under.
+        const bool keepsNoName = group.nameInFile && group.groups.empty();
+        section(GroupListSection(prefix)).Text(names.Key(), keepsNoName ? *group.nameInFile : group.name);
         MapOverrides(section, names, group);
         WriteGroupFiles(section, names.Files(), group.files);
         MapGroupLists(section, names, group);

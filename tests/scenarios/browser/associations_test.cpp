@@ -3,6 +3,7 @@
 #include "base/paths.h"
 #include "base/scope_exit.h"
 #include "base/win/files.h"
+#include "tests/scenarios/driver/editor.h"
 #include "tests/scenarios/driver/screen.h"
 #include "tests/scenarios/driver/tree.h"
 
@@ -76,6 +77,14 @@ TEST(Associations, DocumentsGetTheIconAndTheProgramOfTheirType) {
     EXPECT_THAT(DescribeMessageBox(box), testing::HasSubstr(Quoted(viewer) + " \"my notes.cmd1\""));
     PostMessageA(box, WM_CLOSE, 0, 0);
     ide.WaitFor("its end", [&] { return RemoveFile(viewer); });
+
+    // Now that the program is gone, the file is left to an editor, without a word.
+    ide.Write("my notes.cmd1", "kept\n");
+    files.Choose({"Documentation", "my notes.cmd1"}, IDT_OPEN);
+    ide.Finish();
+    const Editors editors{ide};
+    EXPECT_EQ(editors.ActiveTab(), "my notes.cmd1");
+    EXPECT_EQ(editors.Text(), "kept\n");
 }
 
 }  // namespace

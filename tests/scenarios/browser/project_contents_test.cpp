@@ -134,8 +134,10 @@ TEST(ProjectContents, GroupsAreNamedRenamedAndRemovedWhole) {
     const Tree files{ide};
 
     files.Choose(kSources, IDT_ADD_GROUP);
-    files.EnterLabel("outerinner");
+    files.EnterLabel("outer");
     ide.Answer("Duplicate Name for File Group");
+    files.EnterLabel(std::string(240, 'g'));
+    ide.Answer("Illegal Name for File Group (too long for its group file)");
     NameGroup(ide, "Inner");
     EXPECT_THAT(files.Children(kSources), ElementsAre("Inner", "Outer"));
 
@@ -176,15 +178,33 @@ TEST(ProjectContents, NoTwoGroupsShareTheirSubGroups) {
         "Rename one of the two groups first.");
     ide.Finish();
     EXPECT_THAT(files.Children({"Source Files", "AB"}), testing::Not(testing::Contains("")));
+    // AB has none of its own, so A\B may have more.
     files.Choose({"Source Files", "A", "B"}, IDT_GROUP_ADD_GROUP);
-    ide.Answer("File Groups A\\B and AB would share");
+    NameGroup(ide, "E");
     files.Choose({"Source Files", "AB"}, IDT_GROUP_RENAME);
     NameGroup(ide, "Other");
     files.Choose({"Source Files", "Other"}, IDT_GROUP_ADD_GROUP);
     NameGroup(ide, "D");
-    const Profile saved = Saved(ide);
-    EXPECT_EQ(saved.Read("ABGroups", "AB1"), "C");
-    EXPECT_EQ(saved.Read("OtherGroups", "Other1"), "D");
+    files.Choose({"Source Files", "Other"}, IDT_GROUP_RENAME);
+    files.EnterLabel("ab");
+    ide.Answer(
+        "File Groups ab and A\\B would share one list of sub-groups in the project file.\n"
+        "Choose another name.");
+    NameGroup(ide, "Others");
+    Profile saved = Saved(ide);
+    EXPECT_THAT(saved.ReadSection("ABGroups"), ElementsAre("AB1=C", "AB2=E"));
+    EXPECT_EQ(saved.Read("OthersGroups", "Others1"), "D");
+
+    // Without sub-groups, a group beside A\B can take its prefix again.
+    files.Choose({"Source Files", "Others", "D"}, IDT_GROUP_REMOVE);
+    files.Choose({"Source Files", "Others"}, IDT_GROUP_RENAME);
+    NameGroup(ide, "aB");
+    files.Choose({"Source Files", "A"}, IDT_GROUP_ADD_GROUP);
+    NameGroup(ide, "b2");
+    saved = Saved(ide);
+    EXPECT_THAT(saved.ReadSection("Groups"), ElementsAre("1=A", "2=aB"));
+    EXPECT_THAT(saved.ReadSection("AGroups"), ElementsAre("A1=B", "A2=b2"));
+    EXPECT_THAT(saved.ReadSection("ABGroups"), ElementsAre("AB1=C", "AB2=E"));
 }
 
 TEST(ProjectContents, FromNothingToABuiltProjectAndBack) {

@@ -158,6 +158,7 @@ TEST(Trees, AFileIsDraggedBetweenGroupsAtAnyDepth) {
     ide.Start(ide.CopySample());
     ide.Run(IDM_MAKE);
     const Tree files{ide};
+    const std::string objects = ide.Read("thermostat.obl");
 
     files.Drag(kMain, kSources);
     files.Drag(kUart, kSerial);
@@ -178,8 +179,10 @@ TEST(Trees, AFileIsDraggedBetweenGroupsAtAnyDepth) {
     EXPECT_THAT(saved.ReadSection("DriversGROUP1FILES"), Contains("1=src\\main.c"));
     EXPECT_THAT(saved.ReadSection("Files"), Contains(EndsWith("uart.c")));
 
-    // Each object must reach the linker once.
+    // The object list follows at the next link; each object must reach the linker once.
+    EXPECT_EQ(ide.Read("thermostat.obl"), objects);
     ide.Run(IDM_MAKE);
+    EXPECT_NE(ide.Read("thermostat.obl"), objects);
     EXPECT_EQ(ide.Status(StatusPart::Errors), "No Errors");
 }
 

@@ -160,6 +160,15 @@ TEST(ProjectLife, AProjectNamedAtStartUpMayBeNew) {
     EXPECT_EQ(ide.Title(), "Vurl N16   " + ide.Path("fresh.prjn16"));
 }
 
+TEST(ProjectLife, AMissingProjectDirectoryIsNamedAsWritten) {
+    Ide ide;
+    ide.Write("p.prjn16", SmallProject("p") + "Directory=..\\gone\n");
+    ide.BeginStart(ide.Path("p.prjn16"));
+    EXPECT_THAT(ide.Answer("Project Directory: "), EndsWith(": Project Directory: ..\\gone Does not EXIST "));
+    ide.Finish();
+    EXPECT_EQ(ide.Title(), "Vurl N16   " + ide.Path("p.prjn16"));
+}
+
 TEST(ProjectLife, EvenAnAbortedLoadClearsTheErrors) {
     Ide ide;
     ide.Write("main.c", "void main(void) { (; }\n");

@@ -96,6 +96,7 @@ TEST(Pane, ShowsALibraryWithNamesakesAndCircularIncludes) {
 
     ItemPath path{"Source Files", "top.c", "Dependencies"};
     EXPECT_THAT(files.Children(path), ElementsAre("\"one.h\"", "<nowhere.h>"));
+    EXPECT_EQ(files.Label(path), " Dependencies");
     for (const char* include : {"\"one.h\"", "\"two.h\"", "\"one.h\""}) {
         EXPECT_TRUE(files.HasButton(path));
         path.push_back(include);

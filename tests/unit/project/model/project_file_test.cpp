@@ -569,7 +569,7 @@ TEST_F(ProjectFileFormat, CountsThatDoNotFitTheirEntries) {
         {"3", {"A"}, {"A", "", "C"}, {"c"}},
         {"4", {"A"}, {"A", "", "C", ""}, {}},
         {"-5", {}, {}, {}},
-        {"2147483647", {"A"}, {"A", "C"}, {}},
+        {"2147483647", {"A"}, {"A", "", "C"}, {}},
     };
     for (const auto& [count, projectDefines, fileDefines, documents] : cases) {
         const auto project = Read(CatStrings("[PROJ_DEFINES]\nNumber=", count, "\n1=A\n3=C\n[Files]\n1=a.c\n",
@@ -579,11 +579,38 @@ TEST_F(ProjectFileFormat, CountsThatDoNotFitTheirEntries) {
         EXPECT_EQ(project->files.front().defines, fileDefines) << count;
         EXPECT_EQ(project->files.front().documents, documents) << count;
     }
+
+    // Keys left out and keys left empty come back as they were.
+    const auto sparse = Read(
+        "[Files]\n1=a.c\n[FILE1OPTS]\nNbDefines=40\nDEF0=A\nDEF5=\nDEF39=Z\nNbDocs=3\nDOC0=a\nDOC1=\nDOC2="
+        "c\n");
+    StringList defines(40);
+    defines.front() = "A";
+    defines.back() = "Z";
+    const auto again = Read(Written(*sparse));
+    for (const ProjectRecord* project : {sparse.get(), again.get()}) {
+        EXPECT_EQ(project->files.front().defines, defines);
+        EXPECT_THAT(project->files.front().documents, ElementsAre("a", "", "c"));
+    }
+
+    // The empty entries made up for missing keys are bounded in the whole file, not in each list.
+    const auto large = Read(
+        "[Files]\n1=a.c\n2=b.c\n[FILE1OPTS]\nNbDefines=150000\nDEF0=A\nDEF149999=Z\n"
+        "[FILE2OPTS]\nNbDefines=150000\nDEF0=A\nDEF2=C\nDEF149999=Z\n");
+    EXPECT_EQ(large->files.front().defines.size(), 150000u);
+    EXPECT_EQ(large->files.front().defines.back(), "Z");
+    EXPECT_EQ(large->files.back().defines, StringList({"A", "", "C"}));
 }
 
 TEST_F(ProjectFileFormat, DamagedGroupsEndAndKeepTheirFiles) {
-    EXPECT_EQ(Outline(*Read("[Groups]\n1=\n2=\" \"\n3=B\n[GROUP1FILES]\n1=a.c\n")),
-              "B() Unnamed_1(a.c) Unnamed_2()");
+    const auto unnamed = Read("[Groups]\n1=\n2=\" \"\n3=B\n[GROUP1FILES]\n1=a.c\n");
+    EXPECT_EQ(Outline(*unnamed), "B() Unnamed_1(a.c) Unnamed_2()");
+    // The names made up for them stay out of the file, unless a sub-group is listed under one.
+    EXPECT_THAT(Profile{Written(*unnamed)}.ReadSection("Groups"), ElementsAre("1=B", "2=", "3="));
+    InsertGroupSorted(*unnamed, &unnamed->groups.back(), "Kid");
+    const Profile named{Written(*unnamed)};
+    EXPECT_THAT(named.ReadSection("Groups"), ElementsAre("1=B", "2=", "3=Unnamed_2"));
+    EXPECT_EQ(named.Read("Unnamed_2Groups", "Unnamed_21"), "Kid");
 
     // Two groups of one name on each of 40 levels stand for 2^40 groups.
     std::string doubling;
