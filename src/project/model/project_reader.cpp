@@ -17,7 +17,7 @@ namespace {
 constexpr std::string_view kNoTarget = "UNKNOWN";
 
 // Beyond these two a file is taken to be damaged: no project comes near them.
-constexpr size_t kMostMissingEntries = size_t{1} << 18;
+constexpr size_t kMostMissingEntries = size_t{1} << 14;
 constexpr int kDeepestGroup = 128;
 
 // Fills fields from the keys of one section. A field whose key is missing keeps its value.

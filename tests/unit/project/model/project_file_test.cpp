@@ -595,9 +595,9 @@ TEST_F(ProjectFileFormat, CountsThatDoNotFitTheirEntries) {
 
     // The empty entries made up for missing keys are bounded in the whole file, not in each list.
     const auto large = Read(
-        "[Files]\n1=a.c\n2=b.c\n[FILE1OPTS]\nNbDefines=150000\nDEF0=A\nDEF149999=Z\n"
-        "[FILE2OPTS]\nNbDefines=150000\nDEF0=A\nDEF2=C\nDEF149999=Z\n");
-    EXPECT_EQ(large->files.front().defines.size(), 150000u);
+        "[Files]\n1=a.c\n2=b.c\n[FILE1OPTS]\nNbDefines=10000\nDEF0=A\nDEF9999=Z\n"
+        "[FILE2OPTS]\nNbDefines=10000\nDEF0=A\nDEF2=C\nDEF9999=Z\n");
+    EXPECT_EQ(large->files.front().defines.size(), 10000u);
     EXPECT_EQ(large->files.front().defines.back(), "Z");
     EXPECT_EQ(large->files.back().defines, StringList({"A", "", "C"}));
 }
