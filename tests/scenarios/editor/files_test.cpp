@@ -270,6 +270,28 @@ TEST(EditorFiles, SynchronisingGivesTheFocusToTheText) {
     EXPECT_EQ(ide.Status(StatusPart::Line), "Line 2");
 }
 
+// A save that was cut short may have left the only copy of a text: the user is told where it lies,
+// once.
+TEST(EditorFiles, ALeftoverOfAnEarlierSaveIsNamedOnce) {
+    Ide ide;
+    ide.Write("a.c", "one");
+    ide.Write("~a.c.tmp", "lost");
+    ide.Write("~a.c.1.tmp", "on");
+    ide.Start();
+    const Editors editors{ide};
+    editors.Open("a.c");
+    editors.Type("x");
+    ide.Begin(IDM_SAVE);
+    const std::string told = ide.Answer("\\work\\~a.c.tmp\nIt may hold text that no other file has");
+    EXPECT_THAT(told, testing::StartsWith("Vurl: A save that was cut short left the file "));
+    ide.Finish();
+    editors.Type("y");
+    ide.Run(IDM_SAVE);
+    EXPECT_EQ(ide.Read("a.c"), "xyone");
+    EXPECT_EQ(ide.Read("~a.c.tmp"), "lost");
+    EXPECT_FALSE(ide.Exists("~a.c.1.tmp"));
+}
+
 // The user would count on a copy that is not there.
 TEST(EditorFiles, ABackupThatCannotBeWrittenIsReported) {
     Ide ide;
