@@ -89,7 +89,7 @@ TEST(EditorFiles, ASaveThatFailsOrIsCancelledLosesNothing) {
     ide.Answer("Can't write main.c");
     for (const int command : {IDM_CLOSE, IDM_CLOSE_ALL, IDM_LOAD_PROJECT, IDM_EXIT}) {
         ide.Begin(command);
-        EXPECT_EQ(ide.Answer("Save file", IDYES), "Exit Vurl: Save file: main.c");
+        EXPECT_EQ(ide.Answer("Save file", IDYES), "Exit Vurl: Save file: main.c ");
         ide.Answer("Can't write main.c");
     }
     ide.Begin(IDM_EXIT);
