@@ -127,9 +127,14 @@ TEST(Frame, ToolbarFollowsTheEditorTheClipboardAndTheProject) {
     ide.Dialog("Search").SetText(IDC_FIND_TEXT, "word").Close(IDC_FIND_OK);
     expectButtons({IDM_SEARCH_NEXT, IDM_SEARCH_PREVIOUS}, {});
 
+    // The run-tool buttons follow the project as it opens and closes.
+    ide.Write(project, ide.Read(project) + "\r\n[EXTTOOL]\r\nCmd=lint.bat\r\n");
+    expectButtons({}, {IDM_USER_COMMAND, IDM_DEBUGGER1});
     ide.Begin(IDM_LOAD_PROJECT);
     ide.ChooseFile("Open Project", project);
-    expectButtons({IDM_BUILD, IDM_REBUILD_ALL}, {IDM_SAVE, IDM_COMPILE, IDM_SEARCH});
+    expectButtons({IDM_BUILD, IDM_REBUILD_ALL, IDM_USER_COMMAND}, {IDM_SAVE, IDM_COMPILE, IDM_SEARCH});
+    ide.Run(IDM_CLOSE_PROJECT);
+    expectButtons({}, {IDM_BUILD, IDM_USER_COMMAND});
 }
 
 TEST(Frame, ServesPlugIns) {
