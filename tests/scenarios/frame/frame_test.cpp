@@ -84,6 +84,18 @@ TEST(Frame, ConfigurationComesBackAtTheNextStart) {
               (std::vector<LONG>{40, 50, 740, 550}));
 }
 
+TEST(Frame, AMaximizedWindowComesBackMaximized) {
+    Ide ide;
+    ide.SetConfig("VurlWindow", "Maximize", "YES");
+    ide.SetConfig("Options", "Save_on_Exit", "YES");
+    ide.Start();
+    EXPECT_TRUE(IsZoomed(ide.MainWindow()));
+    ide.Screenshot("maximized", GetDesktopWindow());
+    ide.Begin(IDM_EXIT);
+    ASSERT_EQ(ide.WaitForExit(), 0);
+    EXPECT_EQ(ide.Config().Read("VurlWindow", "Maximize"), "YES");
+}
+
 TEST(Frame, UnwritableConfigurationIsReportedButDoesNotHoldUpClosing) {
     Ide ide;
     ide.SetConfig("Options", "Save_on_Exit", "YES");
