@@ -2,6 +2,7 @@
 
 #include "app/message_loop.h"
 #include "app/tree_commands.h"
+#include "base/win/files.h"
 #include "build/error_window.h"
 #include "build/linkfile/hot_spots.h"
 #include "build/options/debuggers.h"
@@ -14,6 +15,7 @@
 #include "editor/edit_host.h"
 #include "editor/edit_window.h"
 #include "frame/directory_dialogs.h"
+#include "frame/message_boxes.h"
 #include "frame/output_pane.h"
 #include "project/analysis/definitions.h"
 #include "project/analysis/symbol_lookup.h"
@@ -28,6 +30,14 @@
 
 namespace vurl {
 namespace {
+
+void ConnectFiles() {
+    onLeftoverKept.Connect([](std::string_view leftover) {
+        VurlMultInfo("A save that was cut short left the file ", leftover,
+                     "\nIt may hold text that no other file has: look at it, and delete it once you no "
+                     "longer need it.");
+    });
+}
 
 void ConnectProject() {
     onFileSaved.Connect(MarkSavedFileInProject);
@@ -72,6 +82,7 @@ void ConnectPlugins() {
 }  // namespace
 
 void ConnectAreas() {
+    ConnectFiles();
     ConnectProject();
     ConnectLinkFile();
     ConnectAnalysis();

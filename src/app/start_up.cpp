@@ -117,15 +117,13 @@ void LoadConfiguration() {
     LoadKeyBindings();
 }
 
-// Returns how the window is to be shown.
-int SizeMainWindow() {
+void SizeMainWindow() {
     SplashStatus("Sizing Main Window");
-    const bool maximized = ReadWindowPlacement();
+    if (ReadWindowPlacement()) SendMessageA(MainWindow(), WM_SYSCOMMAND, SC_MAXIMIZE, 0);
     if (!IsOn(Option::LoadAssociations)) Sleep(kSplashLingerMs);
     if (!TargetHelpFile().empty()) {
         InsertMenuA(MainMenu(BarMenu::Help), IDM_HELP_C, MF_BYCOMMAND, IDM_HELP_TARGET, "On &Target");
     }
-    return maximized ? SW_SHOWMAXIMIZED : SW_SHOW;
 }
 
 bool LoadToolchain() {
@@ -147,13 +145,13 @@ void AddMisraMenu(bool installed) {
     LoadMisraChecker();
 }
 
-void ShowFrame(int how) {
+void ShowFrame() {
     SplashStatus("Setting Filters");
     InstallFunctionKeyHook();
 
     SplashStatus("Loading Accelerators");
     CloseSplash();
-    ShowWindow(MainWindow(), how);
+    ShowWindow(MainWindow(), SW_SHOW);
     CreateEditHost();
     CursorStd();
 }
@@ -179,10 +177,10 @@ bool StartUp(const HostArguments& arguments) {
 
     if (!RegisterClasses() || !LoadMenusAndImages()) return false;
     LoadConfiguration();
-    const int how = SizeMainWindow();
+    SizeMainWindow();
     if (!LoadToolchain()) return false;
     AddMisraMenu(arguments.misraInstalled);
-    ShowFrame(how);
+    ShowFrame();
     if (!OpenCommandLineFile(arguments.commandLine)) {
         OpenEditFile("Tips for Vurl", "vurl.tip", EditMode::ReadOnly);
     }

@@ -9,6 +9,7 @@
 
 namespace vurl {
 
+// The run-tool and error buttons are set where what they follow changes.
 void UpdateToolbar() {
     const EditRecord* edit = GetActiveEdit();
     for (const int id : {IDM_SAVE, IDM_SAVE_ALL, IDM_PRINT, IDM_COMPILE}) EnableButton(id, edit != nullptr);
@@ -18,7 +19,6 @@ void UpdateToolbar() {
     }
     for (const int id : {IDM_BUILD, IDM_REBUILD_ALL}) EnableButton(id, IsProjectOpen());
     if (MisraAvailable()) EnableButton(IDM_MISRA_CHECK_PROJECT, IsProjectOpen());
-    EnableRunToolButtons();
 }
 
 }  // namespace vurl

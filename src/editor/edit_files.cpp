@@ -77,14 +77,14 @@ void SyncEditFile(EditRecord& edit) {
     ReloadEditFile(edit);
 }
 
-// The tools' reports share one temporary file, each under a title of its own.
+// The tools' reports share one temporary file, each under a title of its own. What changed on disk
+// is left to the next synchronisation, so that opening asks nothing.
 EditRecord* Reopen(EditRecord& edit, std::string_view title, EditMode mode, int line) {
     if (edit.readOnly && mode == EditMode::ReadOnly) {
         edit.title = title;
         MarkTabModified(edit, false);
     }
     SetActiveEdit(edit);
-    SyncEditFile(edit);
     if (line != 0) edit.control.GoToLine(line);
     return &edit;
 }
@@ -235,6 +235,10 @@ void SaveAllEdits() {
 
 void VurlSync() {
     for (EditRecord* edit : AllEdits()) SyncEditFile(*edit);
+    if (const EditRecord* focused = EditOfWindow(GetFocus())) {
+        ShowCaretPosition(*focused);
+        SetFocus(focused->control.Handle());
+    }
 }
 
 bool ReloadEditFile(EditRecord& edit) {

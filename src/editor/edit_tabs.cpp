@@ -76,11 +76,13 @@ int GetEditTabIndex(const EditRecord& edit) {
 }
 
 std::string GetEditTabText(const EditRecord& edit) {
-    return CatStrings(edit.title, edit.readOnly ? " (read only)" : "");
+    std::string text = MarkedTabText(edit);
+    text.resize(std::min(text.find('*'), text.size()));
+    return text;
 }
 
 std::string MarkedTabText(const EditRecord& edit) {
-    return GetEditTabText(edit) + (edit.modified ? " *" : "");
+    return CatStrings(edit.title, edit.readOnly ? " (read only)" : "", edit.modified ? " *" : "");
 }
 
 void SetActiveEdit(const EditRecord& edit) {

@@ -28,7 +28,7 @@ EditRecord* FindEditWindow(std::string_view path);
 std::string EditorFullPath(std::string_view path);
 
 int GetEditTabIndex(const EditRecord& edit);
-// Without and with the modified mark.
+// Up to the modified mark, so that a modified one keeps the blank before it, and with the mark.
 std::string GetEditTabText(const EditRecord& edit);
 std::string MarkedTabText(const EditRecord& edit);
 

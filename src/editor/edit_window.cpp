@@ -68,13 +68,27 @@ LRESULT EditWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     }
 }
 
-// Scintilla would enter these keys into the text as control characters.
+// Scintilla enters the control character of a Ctrl key that it has no command for: Ctrl+M a lone CR,
+// Ctrl+W 0x17. It drops that character once the key press ran a command, so every such key gets the
+// empty one. Its own commands stay, and so does Ctrl+I, which is a tab; the accelerators never reach
+// it. Keys are as Scintilla names them: '[', '\\', ']', '/' and '`' stand for their keys.
 void IgnoreUnboundControlKeys(ScintillaControl control) {
-    const auto ignore = [control](std::string_view keys, int modifiers) {
-        for (const char key : keys) control.Send(SCI_ASSIGNCMDKEY, MAKELONG(key, modifiers), SCI_NULL);
+    constexpr std::string_view kKeys = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789[\\]/`";
+    constexpr int kMoreKeys[] = {VK_RETURN,    VK_SPACE,      VK_OEM_1, VK_OEM_PLUS, VK_OEM_COMMA,
+                                 VK_OEM_MINUS, VK_OEM_PERIOD, VK_OEM_7, VK_OEM_8,    VK_OEM_102};
+    // Scintilla's own, for Ctrl and for Ctrl+Shift.
+    constexpr std::string_view kCommands = "ACDLTUVXYZ[\\]/";
+    constexpr std::string_view kShiftCommands = "LTUZ[\\]/";
+    const auto ignore = [control](int key, int modifiers, std::string_view commands) {
+        const bool hasCommand = key < 0x80 && commands.find(static_cast<char>(key)) != std::string_view::npos;
+        if (!hasCommand) control.Send(SCI_ASSIGNCMDKEY, MAKELONG(key, modifiers), SCI_NULL);
     };
-    ignore("EQ", SCMOD_CTRL);
-    ignore("ABCDEFGHIMNOPQRSVWXYZ", SCMOD_CTRL | SCMOD_SHIFT);
+    const auto ignoreBoth = [&](int key) {
+        if (key != 'I') ignore(key, SCMOD_CTRL, kCommands);
+        ignore(key, SCMOD_CTRL | SCMOD_SHIFT, kShiftCommands);
+    };
+    for (const char key : kKeys) ignoreBoth(key);
+    for (const int key : kMoreKeys) ignoreBoth(key);
 }
 
 }  // namespace

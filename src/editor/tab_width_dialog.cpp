@@ -1,5 +1,7 @@
 #include "editor/tab_width_dialog.h"
 
+#include <climits>
+
 #include "base/numbers.h"
 #include "editor/editor_style.h"
 #include "frame/dialog.h"
@@ -16,9 +18,12 @@ public:
     TabWidthDialog() : Dialog("TABSEDIT") {}
 
 private:
+    // The setting itself, which the editors take as a width as they use it.
     void OnInit() override {
+        const int setting = TabWidthSetting();
+        if (setting < 0) SetTabWidth(setting == INT_MIN ? INT_MAX : -setting);
         Item(IDC_TAB_WIDTH).Send(EM_LIMITTEXT, kLongestWidthText);
-        Item(IDC_TAB_WIDTH).SetText(CatStrings(TabWidth()));
+        Item(IDC_TAB_WIDTH).SetText(CatStrings(TabWidthSetting()));
     }
 
     bool OnOk() override {

@@ -94,9 +94,9 @@ private:
     void OnCommand(int id, int /*notification*/) override {
         const auto selected = Directories().Selection();
         if (id == IDC_DIRECTORY_SELECT) Browse();
-        if (id == IDC_PATHEDIT_APPEND) InsertDirectory(Directories().Count());
-        if (id == IDC_PATHEDIT_ADD_BEFORE && selected) InsertDirectory(*selected);
-        if (id == IDC_PATHEDIT_ADD_AFTER && selected) InsertDirectory(*selected + 1);
+        if (id == IDC_PATHEDIT_APPEND) InsertDirectory(Directories().Count(), true);
+        if (id == IDC_PATHEDIT_ADD_BEFORE && selected) InsertDirectory(*selected, false);
+        if (id == IDC_PATHEDIT_ADD_AFTER && selected) InsertDirectory(*selected + 1, false);
         if (id == IDC_PATHEDIT_REMOVE && selected) Directories().Remove(*selected);
         EnableButtons();
     }
@@ -129,7 +129,8 @@ private:
         return EqualsIgnoringCase(text, ProjectDirectory()) ? "." : text;
     }
 
-    void InsertDirectory(int index) const {
+    // Only the end of the list widens the room to scroll in.
+    void InsertDirectory(int index, bool fitExtent) const {
         const std::string directory = TypedDirectory();
         if (Directories().Find(directory)) {
             VurlBeep();
@@ -137,7 +138,7 @@ private:
             MessageBoxA(Handle(), directory.c_str(), "Not a directory", MB_OK);
         } else {
             Directories().Insert(index, directory);
-            FitListBoxExtent(Directories(), directory);
+            if (fitExtent) FitListBoxExtent(Directories(), directory);
         }
     }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/paths.h"
+#include "base/scope_exit.h"
 #include "base/text.h"
 #include "base/win/handles.h"
 
@@ -81,31 +82,74 @@ std::optional<Replaced> ToReplace(std::string_view path) {
     return Replaced{FinalPath(file.get(), path), kept};
 }
 
-// A save that was cut short may have left a temporary file, and it may hold the only copy of the
-// user's text. One is taken over only when reading it shows nothing that the file or the new bytes
-// lack: it is empty, or a beginning of either. Any other is kept, and the next name is tried, so that
-// kills in the middle of saves leave one file at most, and nothing is deleted unread.
-bool HoldsNothingLost(const std::string& leftover, const std::string& target, std::string_view bytes) {
-    const auto content = ReadWholeFile(leftover);
-    if (!content) return false;
-    if (bytes.starts_with(*content)) return true;
-    const auto current = ReadWholeFile(target);
-    return current && current->starts_with(*content);
-}
-
 struct Temporary {
     std::string path;
     UniqueHandle file;
 };
 
-std::optional<Temporary> CreateTemporary(const std::string& target, std::string_view bytes) {
-    constexpr int kNames = 16;
-    const std::string_view directory = DirectoryPart(target);
+constexpr int kTemporaryNames = 16;
+
+std::string TemporaryName(std::string_view target, int number) {
     const std::string_view name = FileNamePart(target);
-    for (int number = 0; number < kNames; ++number) {
-        std::string path = JoinPath(directory, number == 0 ? CatStrings('~', name, ".tmp")
-                                                           : CatStrings('~', name, '.', number, ".tmp"));
-        if (FileExists(path) && !(HoldsNothingLost(path, target, bytes) && RemoveFile(path))) continue;
+    return JoinPath(DirectoryPart(target),
+                    number == 0 ? CatStrings('~', name, ".tmp") : CatStrings('~', name, '.', number, ".tmp"));
+}
+
+struct Leftover {
+    std::string path;
+    std::optional<std::string> content;  // nothing when it cannot be read
+};
+
+// A save that was cut short may have left a temporary file, and it may hold the only copy of the
+// user's text. One is removed only when reading it shows nothing that is not kept elsewhere: it is
+// empty, or a beginning of the file, of the new bytes or of another leftover (of two alike, the one
+// with the higher number goes). Every other one stays, and is returned.
+std::vector<std::string> TidyLeftovers(const std::string& target, std::string_view bytes) {
+    std::vector<Leftover> leftovers;
+    for (int number = 0; number < kTemporaryNames; ++number) {
+        std::string path = TemporaryName(target, number);
+        if (FileExists(path)) leftovers.push_back({std::move(path), std::nullopt});
+    }
+    if (leftovers.empty()) return {};
+    const auto current = ReadWholeFile(target);
+    for (Leftover& leftover : leftovers) leftover.content = ReadWholeFile(leftover.path);
+
+    const auto isCovered = [&](size_t index) {
+        const std::string& content = *leftovers[index].content;
+        if (bytes.starts_with(content) || (current && current->starts_with(content))) return true;
+        for (size_t other = 0; other < leftovers.size(); ++other) {
+            const auto& longer = leftovers[other].content;
+            if (other == index || !longer || !longer->starts_with(content)) continue;
+            if (longer->size() > content.size() || other < index) return true;
+        }
+        return false;
+    };
+    std::vector<std::string> kept;
+    for (size_t index = 0; index < leftovers.size(); ++index) {
+        Leftover& leftover = leftovers[index];
+        if (leftover.content && isCovered(index) && RemoveFile(leftover.path)) {
+            leftover.content.reset();  // no longer covers another
+        } else {
+            kept.push_back(leftover.path);
+        }
+    }
+    return kept;
+}
+
+// Each one that stays is named to the user once.
+void TellOfLeftovers(const std::vector<std::string>& kept) {
+    static std::vector<std::string> told;
+    for (const std::string& path : kept) {
+        if (std::ranges::find(told, path) != told.end()) continue;
+        told.push_back(path);
+        onLeftoverKept(path);
+    }
+}
+
+std::optional<Temporary> CreateTemporary(const std::string& target) {
+    for (int number = 0; number < kTemporaryNames; ++number) {
+        std::string path = TemporaryName(target, number);
+        if (FileExists(path)) continue;
         UniqueHandle file =
             OwnFile(CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, 0, nullptr));
         if (!file) return std::nullopt;
@@ -247,7 +291,9 @@ bool SafeWriteFile(std::string_view path, std::string_view bytes) {
     if (FileExists(path) && !(replaced = ToReplace(path))) return false;
     const std::string target = replaced ? replaced->path : std::string{path};
 
-    auto temporary = CreateTemporary(target, bytes);
+    const std::vector<std::string> kept = TidyLeftovers(target, bytes);
+    const ScopeExit tell{[&] { TellOfLeftovers(kept); }};
+    auto temporary = CreateTemporary(target);
     if (!temporary) return false;
     bool written = WriteAndFlush(temporary->file.get(), bytes);
     if (written && replaced) {

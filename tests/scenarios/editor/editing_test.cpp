@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <cctype>
+
 #include "base/win/window.h"
 #include "frame/output_pane.h"
 #include "resources/editor.h"
@@ -118,12 +121,53 @@ TEST(Editing, TypingIndentsAndShowsCallTips) {
     ide.Screenshot("outer-call-tip");
     editors.Type(")");
     EXPECT_EQ(tipPosition(), -1);
+}
 
-    // A control key without a command enters nothing.
-    ide.PressKeys({VK_CONTROL, 'E'});
-    ide.PressKeys({'Q'});
-    ide.WaitFor("the letter", [&] { return editors.Text().ends_with('q'); });
-    EXPECT_THAT(editors.Text(), testing::EndsWith("))q"));
+// A Ctrl key that runs no command would put its control character into the file: Ctrl+M a lone CR,
+// Ctrl+W 0x17. Ctrl+I is a tab.
+TEST(Editing, ControlKeysWithoutACommandEnterNothing) {
+    struct Stroke {
+        int key;
+        bool shift;
+    };
+    std::vector<Stroke> strokes;
+    for (const char key : std::string_view{"EMQW0123456789"}) strokes.push_back({key, false});
+    for (const char key : std::string_view{"ABCDEFGHIMNOPQRSVWXY0123456789"}) strokes.push_back({key, true});
+    for (const int key : {VK_RETURN, VK_SPACE, VK_OEM_MINUS, VK_OEM_PLUS, VK_OEM_1, VK_OEM_3, VK_OEM_7,
+                          VK_OEM_COMMA, VK_OEM_PERIOD}) {
+        strokes.push_back({key, false});
+        strokes.push_back({key, true});
+    }
+    // Scintilla's own commands move the caret and enter nothing either.
+    for (const int key : {VK_OEM_2, VK_OEM_4, VK_OEM_5, VK_OEM_6}) strokes.push_back({key, false});
+
+    Ide ide;
+    const Editors editors = StartWith(ide, "");
+    std::ptrdiff_t letters = 0;
+    for (const auto& [key, shift] : strokes) {
+        if (shift) {
+            ide.PressKeys({VK_CONTROL, VK_SHIFT, key});
+        } else {
+            ide.PressKeys({VK_CONTROL, key});
+        }
+        ide.PressKeys({'Q'});
+        ++letters;
+        const std::string stroke = CatStrings("Ctrl", shift ? "+Shift" : "", " and key ", key);
+        ide.WaitFor(CatStrings("the letter after ", stroke),
+                    [&] { return std::ranges::count(editors.Text(), 'q') == letters; });
+        const std::string text = editors.Text();
+        if (std::ranges::any_of(text, [](char c) { return std::iscntrl(static_cast<unsigned char>(c)); })) {
+            ADD_FAILURE() << stroke << " gave " << testing::PrintToString(text);
+            editors.Scintilla().Send(SCI_CLEARALL);
+            letters = 0;
+        }
+    }
+    ide.Run(IDM_SELECT_ALL);
+    ide.PressKeys({VK_CONTROL, 'I'});
+    ide.WaitFor("the tab", [&] { return editors.Text() == "\t"; });
+    ide.Run(IDM_SAVE);
+    EXPECT_EQ(ide.Read("a.c"), "\t");
+    EXPECT_EQ(editors.Tabs(), StringList{"a.c"});
 }
 
 TEST(Editing, HoveringShowsALibraryPrototypeInCAndListingsOnly) {

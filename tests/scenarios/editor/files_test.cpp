@@ -2,8 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include "base/win/window.h"
 #include "resources/editor.h"
 #include "tests/scenarios/driver/editor.h"
+#include "tests/scenarios/driver/tree.h"
 #include "vurl/services.h"
 
 namespace vurl::test {
@@ -87,7 +89,7 @@ TEST(EditorFiles, ASaveThatFailsOrIsCancelledLosesNothing) {
     ide.Answer("Can't write main.c");
     for (const int command : {IDM_CLOSE, IDM_CLOSE_ALL, IDM_LOAD_PROJECT, IDM_EXIT}) {
         ide.Begin(command);
-        EXPECT_EQ(ide.Answer("Save file", IDYES), "Exit Vurl: Save file: main.c");
+        EXPECT_EQ(ide.Answer("Save file", IDYES), "Exit Vurl: Save file: main.c ");
         ide.Answer("Can't write main.c");
     }
     ide.Begin(IDM_EXIT);
@@ -208,6 +210,86 @@ TEST(EditorFiles, ReloadAsksBeforeDroppingChanges) {
     RemoveFile(ide.Path("a.c"));
     Sync(ide);
     EXPECT_EQ(editors.Text(), "two\nxthree\n");
+}
+
+// Opening a file that has an editor brings the editor to the front and asks nothing: a change on disk
+// waits for the next synchronisation.
+TEST(EditorFiles, OpeningAnOpenFileOnlyBringsItToTheFront) {
+    Ide ide;
+    const std::string project = ide.CopySample();
+    ide.Start(project);
+    const Tree files{ide};
+    const Editors editors{ide};
+    const ItemPath main{"Source Files", "main.c"};
+    files.DoubleClick(main);
+    ide.Finish();
+    editors.Type("mine ");
+    Rewrite(ide, "src\\main.c", "theirs");
+    editors.New(4);
+    files.DoubleClick(main);
+    ide.Finish();
+    EXPECT_EQ(editors.ActiveTab(), "main.c *");
+    EXPECT_THAT(editors.Text(), testing::StartsWith("mine "));
+    BeginSync(ide);
+    ide.Answer(" File: src\\main.c has been updated.", IDNO);
+    ide.Finish();
+}
+
+// A window that keeps the focus, as an editor's would without handing it on to its text.
+WNDPROC keptProcedure;
+LRESULT CALLBACK KeepTheFocus(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    return message == WM_SETFOCUS ? 0 : CallWindowProcA(keptProcedure, window, message, wParam, lParam);
+}
+
+// Where the focus rests on an editor's own window, the synchronisation hands it on to the text and
+// shows where the caret stands.
+TEST(EditorFiles, SynchronisingGivesTheFocusToTheText) {
+    Ide ide;
+    ide.Write("a.c", "one\r\ntwo");
+    ide.Start();
+    const Editors editors{ide};
+    editors.Open("a.c");
+    editors.GoToLine(2);
+    const HWND window = editors.Window();
+    const HWND text = editors.Scintilla().Handle();
+    const HWND statusBar = GetDlgItem(ide.MainWindow(), IDC_STATUS_BAR);
+    ide.Do([&] {
+        keptProcedure = reinterpret_cast<WNDPROC>(
+            SetWindowLongPtrA(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(KeepTheFocus)));
+        SetFocus(window);
+        SendPointer(statusBar, SB_SETTEXTA, static_cast<WPARAM>(StatusPart::Line), "");
+    });
+    EXPECT_EQ(ide.Status(StatusPart::Line), "");
+    Sync(ide);
+    HWND focus = nullptr;
+    ide.Do([&] {
+        focus = GetFocus();
+        SetWindowLongPtrA(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(keptProcedure));
+    });
+    EXPECT_EQ(focus, text);
+    EXPECT_EQ(ide.Status(StatusPart::Line), "Line 2");
+}
+
+// A save that was cut short may have left the only copy of a text: the user is told where it lies,
+// once.
+TEST(EditorFiles, ALeftoverOfAnEarlierSaveIsNamedOnce) {
+    Ide ide;
+    ide.Write("a.c", "one");
+    ide.Write("~a.c.tmp", "lost");
+    ide.Write("~a.c.1.tmp", "on");
+    ide.Start();
+    const Editors editors{ide};
+    editors.Open("a.c");
+    editors.Type("x");
+    ide.Begin(IDM_SAVE);
+    const std::string told = ide.Answer("\\work\\~a.c.tmp\nIt may hold text that no other file has");
+    EXPECT_THAT(told, testing::StartsWith("Vurl: A save that was cut short left the file "));
+    ide.Finish();
+    editors.Type("y");
+    ide.Run(IDM_SAVE);
+    EXPECT_EQ(ide.Read("a.c"), "xyone");
+    EXPECT_EQ(ide.Read("~a.c.tmp"), "lost");
+    EXPECT_FALSE(ide.Exists("~a.c.1.tmp"));
 }
 
 // The user would count on a copy that is not there.

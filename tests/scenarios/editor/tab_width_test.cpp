@@ -29,6 +29,17 @@ TEST(TabWidth, ReachesTheEditorsAndTheProjectFile) {
         EXPECT_EQ(editors.Scintilla().Send(SCI_GETTABWIDTH), inEffect) << typed;
         EXPECT_EQ(ide.Export<decltype(&LastBufferCol)>("LastBufferCol")("\tab"), inEffect + 2) << typed;
     }
+
+    // The dialog shows the setting without its sign.
+    for (const auto& [typed, shown] : {std::pair{"-3", "3"}, std::pair{"0", "0"}}) {
+        ide.Begin(IDM_TAB_WIDTH);
+        ide.Dialog("Tab Width").SetText(IDC_TAB_WIDTH, typed).Close(IDOK);
+        ide.Begin(IDM_TAB_WIDTH);
+        const DialogWindow dialog = ide.Dialog("Tab Width");
+        EXPECT_EQ(dialog.Item(IDC_TAB_WIDTH).Text(), shown) << typed;
+        dialog.Close(IDCANCEL);
+        ide.Finish();
+    }
 }
 
 }  // namespace

@@ -3,12 +3,14 @@
 #include <SciLexer.h>
 #include <Scintilla.h>
 #include <gmock/gmock.h>
+#include <shlobj.h>
 
 #include "base/win/files.h"
 #include "base/win/window.h"
 #include "resources/editor.h"
 #include "tests/scenarios/driver/editor.h"
 #include "tests/scenarios/driver/ide.h"
+#include "tests/scenarios/driver/tree.h"
 #include "vurl/lexer_messages.h"
 #include "vurl/services.h"
 
@@ -84,6 +86,18 @@ TEST(Frame, ConfigurationComesBackAtTheNextStart) {
               (std::vector<LONG>{40, 50, 740, 550}));
 }
 
+TEST(Frame, AMaximizedWindowComesBackMaximized) {
+    Ide ide;
+    ide.SetConfig("VurlWindow", "Maximize", "YES");
+    ide.SetConfig("Options", "Save_on_Exit", "YES");
+    ide.Start();
+    EXPECT_TRUE(IsZoomed(ide.MainWindow()));
+    ide.Screenshot("maximized", GetDesktopWindow());
+    ide.Begin(IDM_EXIT);
+    ASSERT_EQ(ide.WaitForExit(), 0);
+    EXPECT_EQ(ide.Config().Read("VurlWindow", "Maximize"), "YES");
+}
+
 TEST(Frame, UnwritableConfigurationIsReportedButDoesNotHoldUpClosing) {
     Ide ide;
     ide.SetConfig("Options", "Save_on_Exit", "YES");
@@ -127,9 +141,53 @@ TEST(Frame, ToolbarFollowsTheEditorTheClipboardAndTheProject) {
     ide.Dialog("Search").SetText(IDC_FIND_TEXT, "word").Close(IDC_FIND_OK);
     expectButtons({IDM_SEARCH_NEXT, IDM_SEARCH_PREVIOUS}, {});
 
+    // The run-tool buttons follow the project as it opens and closes.
+    ide.Write(project, ide.Read(project) + "\r\n[EXTTOOL]\r\nCmd=lint.bat\r\n");
+    expectButtons({}, {IDM_USER_COMMAND, IDM_DEBUGGER1});
     ide.Begin(IDM_LOAD_PROJECT);
     ide.ChooseFile("Open Project", project);
-    expectButtons({IDM_BUILD, IDM_REBUILD_ALL}, {IDM_SAVE, IDM_COMPILE, IDM_SEARCH});
+    expectButtons({IDM_BUILD, IDM_REBUILD_ALL, IDM_USER_COMMAND}, {IDM_SAVE, IDM_COMPILE, IDM_SEARCH});
+    ide.Run(IDM_CLOSE_PROJECT);
+    expectButtons({}, {IDM_BUILD, IDM_USER_COMMAND});
+}
+
+// The browser that the system names for web addresses, for as long as it stands.
+class RegisteredBrowser {
+public:
+    explicit RegisteredBrowser(const std::string& command) {
+        RegSetKeyValueA(HKEY_CURRENT_USER, kKey, nullptr, REG_SZ, command.c_str(),
+                        static_cast<DWORD>(command.size() + 1));
+    }
+    RegisteredBrowser(const RegisteredBrowser&) = delete;
+    RegisteredBrowser& operator=(const RegisteredBrowser&) = delete;
+    ~RegisteredBrowser() { RegDeleteTreeA(HKEY_CURRENT_USER, "Software\\Classes\\http"); }
+
+private:
+    static constexpr char kKey[] = "Software\\Classes\\http\\shell\\open\\command";
+};
+
+// Help that cannot be opened is left to the help system, and a web browser that does not start or a
+// folder that cannot be entered changes nothing: no box of ours comes up for any of them.
+TEST(Frame, WhatCannotBeOpenedStartedOrEnteredChangesNothing) {
+    Ide ide;
+    const RegisteredBrowser browser{"\"c:\\no such place\\browser.exe\" %1"};
+    const std::string project = ide.CopySample();
+    ide.Start(project);
+    for (const int command : {IDM_HELP_VURL, IDM_HELP_C}) ide.Run(command);
+    ASSERT_EQ(ide.MenuText(IDM_WEB_SITE), "&WebSite");
+    ide.Run(IDM_WEB_SITE);
+
+    const std::string gone = ide.Path("gone");
+    ASSERT_TRUE(CreateDirectoryA(gone.c_str(), nullptr));
+    const std::string before = CurrentDirectory();
+    ide.Begin(IDM_WORKING_DIRECTORY);
+    const DialogWindow folders = ide.Dialog("Set Working Directory");
+    ide.Do([&] { SendPointer(folders.Handle(), BFFM_SETSELECTIONA, TRUE, gone.c_str()); });
+    ASSERT_TRUE(RemoveDirectoryA(gone.c_str()));
+    folders.Close(IDOK);
+    ide.Finish();
+    EXPECT_EQ(CurrentDirectory(), before);
+    EXPECT_TRUE(Tree{ide}.Has({ide.Path("")})) << "the project's directory stays";
 }
 
 TEST(Frame, ServesPlugIns) {

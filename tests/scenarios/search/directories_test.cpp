@@ -89,6 +89,18 @@ TEST(Directories, ThePathEditorKeepsTheOrderAndRefusesWhatIsNoDirectory) {
         .Click(IDC_PATHEDIT_ADD_AFTER);
     dialog.Select(IDC_PATHEDIT_LIST, "lst").Click(IDC_PATHEDIT_REMOVE);
     EXPECT_FALSE(dialog.Item(IDC_PATHEDIT_ADD_AFTER).IsEnabled());
+
+    // Only Append widens the room to scroll in.
+    const std::string wide(120, 'w');
+    ide.Write(wide + "\\readme.txt", "");
+    const LRESULT extent = list.Send(LB_GETHORIZONTALEXTENT);
+    dialog.SetText(IDC_PATHEDIT_DIRECTORY, wide)
+        .Select(IDC_PATHEDIT_LIST, "obj")
+        .Click(IDC_PATHEDIT_ADD_BEFORE);
+    EXPECT_EQ(list.Send(LB_GETHORIZONTALEXTENT), extent);
+    dialog.Select(IDC_PATHEDIT_LIST, wide).Click(IDC_PATHEDIT_REMOVE).Click(IDC_PATHEDIT_APPEND);
+    EXPECT_GT(list.Send(LB_GETHORIZONTALEXTENT), extent);
+    dialog.Select(IDC_PATHEDIT_LIST, wide).Click(IDC_PATHEDIT_REMOVE);
     dialog.SetText(IDC_PATHEDIT_DIRECTORY, ide.Path("")).Click(IDC_PATHEDIT_APPEND).Close(IDC_DIRECTORY_OK);
     EXPECT_EQ(SavedSetting(ide, project, "IncPath"), "src;inc;obj;;.");
 }

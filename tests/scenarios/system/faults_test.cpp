@@ -156,5 +156,24 @@ TEST(Faults, ASaveKeepsWhatAnEarlierOneLeftUnlessItHoldsNothingNew) {
     EXPECT_EQ(ListDirectory(ide.Path("")).size(), 1u);
 }
 
+// A leftover that another one or the file holds from its start to its end is of no use, wherever it
+// lies among the names.
+TEST(Faults, ASaveRemovesEveryLeftoverThatHoldsNothingNew) {
+    const Ide ide;
+    const std::string path = ide.Path("main.c");
+    ide.Write(path, "int old;");
+    ide.Write("~main.c.tmp", "int lo");       // cut short, the beginning of the next
+    ide.Write("~main.c.1.tmp", "int lost;");  // whole, but it never took the name
+    ide.Write("~main.c.2.tmp", "int lost;");  // the same again
+    ide.Write("~main.c.5.tmp", "int new");    // cut short while writing what is now saved
+    ide.Write("~main.c.9.tmp", "int ol");     // cut short before the file was saved last
+    ASSERT_TRUE(SafeWriteFile(path, "int new;"));
+    EXPECT_EQ(ide.Read("main.c"), "int new;");
+    std::vector<std::string> names;
+    for (const DirectoryEntry& entry : ListDirectory(ide.Path(""))) names.push_back(entry.name);
+    EXPECT_THAT(names, testing::UnorderedElementsAre("main.c", "~main.c.1.tmp"));
+    EXPECT_EQ(ide.Read("~main.c.1.tmp"), "int lost;");
+}
+
 }  // namespace
 }  // namespace vurl::test
