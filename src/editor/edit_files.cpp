@@ -77,14 +77,21 @@ void SyncEditFile(EditRecord& edit) {
     ReloadEditFile(edit);
 }
 
-// The tools' reports share one temporary file, each under a title of its own. What changed on disk
-// is left to the next synchronisation, so that opening asks nothing.
+// Opening shows the file as it is on disk, as a new editor would, without asking: the text of a
+// modified editor is kept, and left to the next synchronisation, which asks. The tools' reports share
+// one temporary file, each under a title of its own, so a report opened again is always read again.
 EditRecord* Reopen(EditRecord& edit, std::string_view title, EditMode mode, int line) {
-    if (edit.readOnly && mode == EditMode::ReadOnly) {
+    const bool isReport = edit.readOnly && mode == EditMode::ReadOnly;
+    if (isReport) {
         edit.title = title;
         MarkTabModified(edit, false);
     }
     SetActiveEdit(edit);
+    if (isReport) {
+        ReloadEditFile(edit);
+    } else if (!edit.modified) {
+        SyncEditFile(edit);
+    }
     if (line != 0) edit.control.GoToLine(line);
     return &edit;
 }
