@@ -77,9 +77,9 @@ void SyncEditFile(EditRecord& edit) {
     ReloadEditFile(edit);
 }
 
-// Opening shows the file as it is on disk, as a new editor would, without asking: the text of a
-// modified editor is kept, and left to the next synchronisation, which asks. The tools' reports share
-// one temporary file, each under a title of its own, so a report opened again is always read again.
+// A change on disk is left to the next synchronisation, so that opening asks nothing. The tools'
+// reports share one temporary file, each under a title of its own: a report opened again is a new
+// one, and is always read again.
 EditRecord* Reopen(EditRecord& edit, std::string_view title, EditMode mode, int line) {
     const bool isReport = edit.readOnly && mode == EditMode::ReadOnly;
     if (isReport) {
@@ -87,11 +87,7 @@ EditRecord* Reopen(EditRecord& edit, std::string_view title, EditMode mode, int 
         MarkTabModified(edit, false);
     }
     SetActiveEdit(edit);
-    if (isReport) {
-        ReloadEditFile(edit);
-    } else if (!edit.modified) {
-        SyncEditFile(edit);
-    }
+    if (isReport) ReloadEditFile(edit);
     if (line != 0) edit.control.GoToLine(line);
     return &edit;
 }
