@@ -91,6 +91,9 @@ TEST(ExternalCommand, ShowsAndLogsItsOutputAndTheParserFindsThePlace) {
 
     RemoveFile(ide.InstallPath("qdrconsole.exe"));
     ide.Begin(IDM_EXTERNAL_COMMAND);
+    // A plain box of the system's own text, which leaves the program's windows as they were.
+    ide.Dialog("CreateProcess");
+    EXPECT_TRUE(IsWindowEnabled(ide.MainWindow()));
     const std::string box = ide.Answer("");
     ide.Finish();
     ASSERT_THAT(box, StartsWith("CreateProcess: "));
