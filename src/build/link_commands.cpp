@@ -3,6 +3,7 @@
 #include "base/paths.h"
 #include "build/source_commands.h"
 #include "build/tools/driver_options.h"
+#include "build/tools/file_classes.h"
 #include "build/tools/installed_tools.h"
 #include "project/targets/generated_names.h"
 
@@ -26,6 +27,14 @@ std::string BankOption(int bankSize, bool banked, LinkOccasion occasion) {
     if (bankSize == 0) return "";
     if (bankSize > 0 || occasion == LinkOccasion::Alone) return banked ? "" : "-bs0 ";
     return banked ? CatStrings("-bs", -std::int64_t{bankSize}, ' ') : "";
+}
+
+// The object directory and the object's own name, joined by a backslash even where the directory
+// ends in one, or else the object beside its source.
+std::string LibrarianObjectName(const ProjectRecord& project, const ProjectFile& file) {
+    const std::string object = ObjectName(file.path);
+    return project.objectDirectory.empty() ? object
+                                           : CatStrings(project.objectDirectory, '\\', FileNamePart(object));
 }
 
 }  // namespace
@@ -57,7 +66,7 @@ std::string LibrarianCommand(const LibrarianSettings& settings) {
 std::string LibrarianFileList(const ProjectRecord& project) {
     std::string text;
     for (const ProjectFile* file : AllFiles(project, WalkOrder::TopLevelFirst)) {
-        text += Quoted(ObjectPathOf(project, *file)) + '\n';
+        text += Quoted(LibrarianObjectName(project, *file)) + '\n';
     }
     return text;
 }

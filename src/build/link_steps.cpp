@@ -37,10 +37,10 @@ bool WriteLibrarianFileList(const ProjectRecord& project) {
     return false;
 }
 
-// A librarian that could not start has left nothing to count.
-void ReportLibrarianFailure(RunResult result) {
+// Also when it could not start: the error file then holds what the tools before it wrote.
+void ReportLibrarianFailure() {
     VurlError("Librarian Failed !!!!!! ");
-    if (result == RunResult::Failed) ReportBuildErrors();
+    ReportBuildErrors();
     OpenEditFile("Librarion Errors", kErrorFile, EditMode::ReadOnly);
 }
 
@@ -68,7 +68,7 @@ bool BuildLibrary(BuildRun& run) {
     if (result == RunResult::Succeeded) {
         run.BuildProgressStep();
     } else if (result != RunResult::Cancelled) {
-        ReportLibrarianFailure(result);
+        ReportLibrarianFailure();
     }
     return result == RunResult::Succeeded;
 }

@@ -1,6 +1,6 @@
 #include "build/plugins/parser_plugins.h"
 
-#include <ranges>
+#include <algorithm>
 
 #include "base/paths.h"
 #include "base/win/files.h"
@@ -62,10 +62,9 @@ const std::vector<ParserPlugin>& ParserPluginList() {
 }
 
 std::string_view ParserFileName(std::string_view displayName) {
-    for (const ParserPlugin& plugin : plugins | std::views::reverse) {
-        if (plugin.displayName == displayName) return plugin.fileName;
-    }
-    return {};
+    // Of two with one name, the first that the dialog offers.
+    const auto found = std::ranges::find(plugins, displayName, &ParserPlugin::displayName);
+    return found == plugins.end() ? std::string_view{} : found->fileName;
 }
 
 UniqueModule SetParserLexer(HWND pane) {

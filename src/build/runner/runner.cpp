@@ -107,7 +107,7 @@ bool RunProcessToFile(std::string_view commandLine, std::string_view outputFile)
 }
 
 void ShowSystemError(const SystemError& error) {
-    MessageBoxA(nullptr, error.Text().c_str(), error.call, MB_OK | MB_TASKMODAL);
+    MessageBoxA(nullptr, error.Text().c_str(), error.call, MB_OK);
 }
 
 }  // namespace vurl

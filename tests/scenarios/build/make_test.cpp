@@ -402,14 +402,16 @@ TEST(Make, ALibraryIsBuiltByTheLibrarian) {
     Ide ide;
     ide.Start(WriteSmallProject(
         ide, "[Project]\nType=LIBRARY\nVURLREV=4\nExecName=small.lib\n[Librarian]\nCreate=YES\n"));
-    // One that cannot start leaves nothing to count, and so nothing to offer.
+    // One that cannot start is reported as one that failed, though it has left nothing to count.
     ide.Run(IDM_AUTO_ERRORS);
     AbsentProgram librarian{ide, "qlib"};
     ASSERT_TRUE(librarian.IsAway());
     ide.Begin(IDM_MAKE);
     ide.Answer("Create process: qlib ");
     ide.Answer("Librarian Failed !!!!!! ");
+    EXPECT_EQ(ide.Answer("Display Errors", IDNO), "Errors: \n\nDo you Want to Display Errors ?");
     ide.Finish();
+    EXPECT_EQ(Editors{ide}.ActiveTab(), "Librarion Errors (read only)");
     librarian.PutBack();
     ASSERT_FALSE(librarian.IsAway());
     ide.Run(IDM_AUTO_ERRORS);

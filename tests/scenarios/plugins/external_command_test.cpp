@@ -91,11 +91,34 @@ TEST(ExternalCommand, ShowsAndLogsItsOutputAndTheParserFindsThePlace) {
 
     RemoveFile(ide.InstallPath("qdrconsole.exe"));
     ide.Begin(IDM_EXTERNAL_COMMAND);
+    // A plain box of the system's own text, which leaves the program's windows as they were.
+    ide.Dialog("CreateProcess");
+    EXPECT_TRUE(IsWindowEnabled(ide.MainWindow()));
     const std::string box = ide.Answer("");
     ide.Finish();
     ASSERT_THAT(box, StartsWith("CreateProcess: "));
     EXPECT_EQ(PaneText(ide), "lint.bat \"a b\": ");
     EXPECT_THAT(ide.Read(kLog), StartsWith("lint.bat \"a b\": " + box.substr(15, 10)));
+}
+
+TEST(ExternalCommand, OfTwoParsersOfOneNameTheOneOfferedFirstIsUsed) {
+    Ide ide;
+    const std::string folder = ide.InstallPath(".Vurl_Parsers");
+    ASSERT_TRUE(SafeCopyFile(folder + "\\file_line.dll", folder + "\\twin_line.dll"));
+    // They are offered in the reverse of the order in which the folder lists them.
+    std::string offeredFirst;
+    for (const DirectoryEntry& entry : ListDirectory(folder, "*_line.dll"))
+        offeredFirst = LowerCase(entry.name);
+    ASSERT_THAT(offeredFirst, testing::AnyOf("file_line.dll", "twin_line.dll"));
+    const std::string offeredSecond = offeredFirst == "twin_line.dll" ? "file_line.dll" : "twin_line.dll";
+    const std::string project = ide.CopySample();
+    ide.Write(project, ide.Read(project) + "\r\n[EXTTOOL]\r\nCmd=cmd /c echo x\r\nPARSER=" + kParser +
+                           "\r\nERRPARSE=YES\r\n");
+    ide.Start(project);
+
+    ide.Run(IDM_EXTERNAL_COMMAND);
+    EXPECT_TRUE(GetModuleHandleA(offeredFirst.c_str()));
+    EXPECT_FALSE(GetModuleHandleA(offeredSecond.c_str()));
 }
 
 TEST(ExternalCommand, TheInterfaceStaysLiveWhileItRuns) {

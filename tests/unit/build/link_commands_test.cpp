@@ -63,8 +63,11 @@ TEST_F(LinkCommands, TheLibrarianGetsTheObjectsWhereTheCompilerPutsThem) {
     InsertProjectFile(project, nullptr, "src\\a.c");
     InsertProjectFile(project, nullptr, "v1.0\\notes");
     EXPECT_EQ(LibrarianFileList(project), "\"src\\a.o\"\n\"v1.0\\notes\"\n\"b.o\"\n");
-    project.objectDirectory = "obj\\";
+    project.objectDirectory = "obj";
     EXPECT_EQ(LibrarianFileList(project), "\"obj\\a.o\"\n\"obj\\notes\"\n\"obj\\b.o\"\n");
+    // The names are not joined as paths: each is the directory, a backslash and the object's name.
+    project.objectDirectory = "obj\\";
+    EXPECT_EQ(LibrarianFileList(project), "\"obj\\\\a.o\"\n\"obj\\\\notes\"\n\"obj\\\\b.o\"\n");
 }
 
 TEST_F(LinkCommands, AGroupFileNamesItsObjectsAndThenItsSubGroups) {
