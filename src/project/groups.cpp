@@ -40,11 +40,16 @@ void RenameGroup(ProjectGroup& group) {
 }
 
 bool SetGroupName(ProjectGroup& group, std::string_view name) {
+    // Ending the edit with the name unchanged, or cancelling it, still counts as a change. A name
+    // that the project file brought need not pass the rules again: the edit could not be left.
+    if (!name.empty() && name == group.name) {
+        SetProjectModified();
+        return true;
+    }
     if (const auto complaint = GroupNameComplaint(CurrentProject(), group, name)) {
         VurlError(*complaint);
         return false;
     }
-    if (name == group.name) return true;
 
     const FileViewBatch batch;
     RemoveGroupItems(group);

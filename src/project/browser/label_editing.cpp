@@ -44,10 +44,9 @@ void SetProjectText(Kind kind, const std::string& text) {
     RefreshProjectLabels();
 }
 
-// A new group cannot be left without a name.
+// A cancelled edit keeps the name it began with, so a new group cannot be left without one.
 void GroupEndLabelEdit(ProjectGroup& group, const std::optional<std::string>& text) {
-    if (!text && !group.name.empty()) return;
-    if (SetGroupName(group, text.value_or(""))) {
+    if (SetGroupName(group, text.value_or(group.name))) {
         FileViewTree().Select(ItemOf(group));  // it has a new item
     } else {
         EditGroupLabel(group);

@@ -149,6 +149,16 @@ TEST(ProjectContents, GroupsAreNamedRenamedAndRemovedWhole) {
     EXPECT_TRUE(files.Has({"Source Files", "Outer", "Core", "deep.c"}));
     EXPECT_THAT(Saved(ide).ReadSection("Groups"), ElementsAre("1=Outer", "2=Zone"));
 
+    // An edit that ends with the name it began with, by Enter or by Esc, marks the project too.
+    for (const bool cancel : {false, true}) {
+        files.Choose({"Source Files", "Zone"}, IDT_GROUP_RENAME);
+        cancel ? files.CancelLabel() : files.EnterLabel("Zone");
+        ide.Finish();
+        EXPECT_THAT(ide.Title(), testing::EndsWith(" *")) << cancel;
+        EXPECT_THAT(Saved(ide).ReadSection("Groups"), ElementsAre("1=Outer", "2=Zone"));
+        EXPECT_THAT(ide.Title(), testing::Not(testing::EndsWith(" *")));
+    }
+
     EXPECT_EQ(files.Kind(kSources), TreeItemKind::StaleSourceFiles);
     files.Choose(kOuter, IDT_GROUP_REMOVE);
     ide.Run(IDM_SAVE_PROJECT);

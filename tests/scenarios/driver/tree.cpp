@@ -255,4 +255,8 @@ void Tree::EnterLabel(std::string_view text) const {
     });
 }
 
+void Tree::CancelLabel() const {
+    ide_->Do([edit = Control{EditBox()}] { edit.Send(WM_KEYDOWN, VK_ESCAPE); });
+}
+
 }  // namespace vurl::test

@@ -60,6 +60,7 @@ public:
     // These wait for a label's edit box. The second returns at once.
     std::string EditedLabel() const;
     void EnterLabel(std::string_view text) const;
+    void CancelLabel() const;
 
 private:
     HTREEITEM Find(const ItemPath& path) const;
