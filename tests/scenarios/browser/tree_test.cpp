@@ -202,6 +202,16 @@ TEST(Trees, AFileIsDraggedBetweenGroupsAtAnyDepth) {
     ide.ChooseFile("Add File", "spare.c");
     ide.Finish();
     EXPECT_THAT(ide.Read("thermostat.obl"), AllOf(HasSubstr("extra"), HasSubstr("spare")));
+
+    // So with the two ways to remove one: the Delete key, and the popup's Remove.
+    const std::string added = ide.Read("thermostat.obl");
+    files.PressKey(Below(kSources, "extra.c"), VK_DELETE);
+    ide.Finish();
+    EXPECT_FALSE(files.Has(Below(kSources, "extra.c")));
+    EXPECT_EQ(ide.Read("thermostat.obl"), added);
+    files.Choose(Below(kSources, "spare.c"), IDT_REMOVE);
+    ide.Finish();
+    EXPECT_THAT(ide.Read("thermostat.obl"), AllOf(Not(HasSubstr("extra")), Not(HasSubstr("spare"))));
 }
 
 BOOL CALLBACK CollectWindow(HWND window, LPARAM list) {
