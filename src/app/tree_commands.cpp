@@ -80,8 +80,8 @@ void RemoveItem(const TreeItem& item) {
 
 bool ChangesWhatIsLinked(int id, Kind kind) {
     if (id == IDT_REMOVE) return IsFileKind(kind);
-    return id == IDT_IGNORE || id == IDT_PROJECT_ADD_FILE || id == IDT_ADD_FILE || id == IDT_GROUP_ADD_FILE ||
-           id == IDT_ADD_LIBRARY || id == IDT_LIBRARY_REMOVE;
+    return id == IDT_IGNORE || id == IDT_ADD_FILE || id == IDT_GROUP_ADD_FILE || id == IDT_ADD_LIBRARY ||
+           id == IDT_LIBRARY_REMOVE;
 }
 
 void UpdateDirectories(const TreeItem& item) {
@@ -181,9 +181,9 @@ bool PathCommand(int id, const std::string& path) {
 bool ItemCommand(int id, const TreeItem& item) {
     switch (id) {
         case IDT_OPEN: OpenItemFile(item); break;
-        case IDT_EDIT:
+        case IDT_EDIT: EditItemPath(item); break;
+        case IDT_LOAD: EditItemPath(item, EditMode::ReadOnly); break;
         case IDT_HEADER_EDIT: EditItemFile(item); break;
-        case IDT_LOAD:
         case IDT_HEADER_LOAD: EditItemFile(item, EditMode::ReadOnly); break;
         case IDT_REMOVE:
         case IDT_HEADER_REMOVE:

@@ -21,16 +21,13 @@ namespace {
 
 using Kind = TreeItemKind;
 
-// True when it has become the current directory.
+// True when it has become the current directory. One that cannot be made is told by the label,
+// which names the old directory again.
 bool ConfirmDirectory(std::string_view directory) {
-    if (!IsDirectory(directory)) {
-        if (!VurlQuestion("Create Directory", "Directory: ", directory, " does not Exist. Create it ? ")) {
-            return false;
-        }
-        if (!MakeDirectoryPath(directory)) {
-            VurlError("Error while Creating Directory");
-            return false;
-        }
+    if (!IsDirectory(directory) &&
+        (!VurlQuestion("Create Directory", "Directory: ", directory, " does not Exist. Create it ? ") ||
+         !MakeDirectoryPath(directory))) {
+        return false;
     }
     return ChangeToDirectory(directory);
 }

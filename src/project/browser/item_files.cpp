@@ -55,10 +55,16 @@ void EditItemFile(const TreeItem& item, EditMode mode) {
     if (!OpenEditFile(TitleOfItem(item), path, mode)) VurlMultError("Can't Access File: ", named);
 }
 
+void EditItemPath(const TreeItem& item, EditMode mode) {
+    if (!CheckIncludeFound(item)) return;
+    const std::string path = LowerCase(PathOfItem(item));
+    if (!OpenEditFile(path, path, mode)) VurlMultError("Can't Access File: ", path);
+}
+
 void OpenItemFile(const TreeItem& item) {
     const std::string path = PathOfItem(item);
     // A program that does not start leaves the file to an editor.
-    if (IsFileKind(item.Kind()) || !OpenWithAssociation(path)) EditItemFile(item);
+    if (IsFileKind(item.Kind()) || !OpenWithAssociation(path)) EditItemPath(item);
 }
 
 }  // namespace vurl

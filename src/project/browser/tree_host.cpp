@@ -174,7 +174,8 @@ LRESULT ProjectTreeWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lPar
         case WM_KEYDOWN:
             CancelTreeDrag();
             if (wParam != VK_DELETE || !IsBuiltFileKind(tree.Kind(tree.Selection()))) break;
-            onTreeCommand(IDT_REMOVE, {tree, tree.Selection()});
+            // Unlike the popup's Remove, the key leaves the object list to the next link.
+            if (ProjectFile* file = FindFileByItem(tree.Selection())) RemoveProjectFile(*file);
             return 0;
         case WM_CHAR:
             if (wParam == '\r') StartDebuggerOf({tree, tree.Selection()});

@@ -19,6 +19,7 @@ using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::EndsWith;
+using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
 using testing::StartsWith;
@@ -79,6 +80,10 @@ TEST(Trees, ClicksOpenAndCompileTheRightFile) {
     ide.Finish();
     EXPECT_TRUE(editors.IsReadOnly());
     EXPECT_EQ(WithLf(editors.Text()), WithLf(ide.Read("src\\control\\filter.c")));
+    // The popup's commands name the editor by the path, where a double click names it as the item.
+    files.Choose(kMain, IDT_OPEN);
+    ide.Finish();
+    EXPECT_EQ(editors.ActiveTab(), "src\\main.c");
 
     EXPECT_THAT(files.Children({ide.Path(""), "obj"}), ElementsAre("readme.txt"));
     files.Click(kUart, VK_CONTROL);
@@ -184,6 +189,29 @@ TEST(Trees, AFileIsDraggedBetweenGroupsAtAnyDepth) {
     ide.Run(IDM_MAKE);
     EXPECT_NE(ide.Read("thermostat.obl"), objects);
     EXPECT_EQ(ide.Status(StatusPart::Errors), "No Errors");
+
+    // Of the two ways to add a file, only the one of Source Files writes the object list at once.
+    const std::string linked = ide.Read("thermostat.obl");
+    ide.Write("extra.c", "");
+    ide.Write("spare.c", "");
+    files.Choose({}, IDT_PROJECT_ADD_FILE);
+    ide.ChooseFile("Add File", "extra.c");
+    ide.Finish();
+    EXPECT_EQ(ide.Read("thermostat.obl"), linked);
+    files.Choose(kSources, IDT_ADD_FILE);
+    ide.ChooseFile("Add File", "spare.c");
+    ide.Finish();
+    EXPECT_THAT(ide.Read("thermostat.obl"), AllOf(HasSubstr("extra"), HasSubstr("spare")));
+
+    // So with the two ways to remove one: the Delete key, and the popup's Remove.
+    const std::string added = ide.Read("thermostat.obl");
+    files.PressKey(Below(kSources, "extra.c"), VK_DELETE);
+    ide.Finish();
+    EXPECT_FALSE(files.Has(Below(kSources, "extra.c")));
+    EXPECT_EQ(ide.Read("thermostat.obl"), added);
+    files.Choose(Below(kSources, "spare.c"), IDT_REMOVE);
+    ide.Finish();
+    EXPECT_THAT(ide.Read("thermostat.obl"), AllOf(Not(HasSubstr("extra")), Not(HasSubstr("spare"))));
 }
 
 BOOL CALLBACK CollectWindow(HWND window, LPARAM list) {
@@ -276,6 +304,14 @@ TEST(Trees, TheProjectDirectoryFollowsTheDisk) {
         ide.Finish();
     }
     EXPECT_THAT(files.Children({ide.Path("fresh") + " <*.c;*.h>"}), Not(Contains("sub")));
+
+    // A directory that cannot be made leaves the old one, which the label shows again.
+    ide.Write("blocker", "");
+    ASSERT_TRUE(files.StartLabelEdit({ide.Path("fresh") + " <*.c;*.h>"}));
+    files.EnterLabel("..\\blocker\\x");
+    ide.Answer("Directory: ..\\blocker\\x does not Exist", IDYES);
+    ide.Finish();
+    EXPECT_TRUE(files.Has({ide.Path("fresh") + " <*.c;*.h>"}));
     EXPECT_EQ(files.Kind({"Source Files", "b.c"}), Kind::MissingFile);
     EXPECT_EQ(Saved(ide, "p.prjn16").Read("Project", "Directory"), ide.Path("fresh"));
 }
