@@ -283,6 +283,35 @@ TEST(Editing, MovesByBookmarksAndDirectives) {
     ide.Answer("Matching Preprocessor directive not found");
 }
 
+void PutOnClipboard(std::string_view text) {
+    ASSERT_TRUE(OpenClipboard(nullptr));
+    EmptyClipboard();
+    const HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, text.size() + 1);
+    char* bytes = static_cast<char*>(GlobalLock(block));
+    std::copy(text.begin(), text.end(), bytes);
+    bytes[text.size()] = '\0';
+    GlobalUnlock(block);
+    SetClipboardData(CF_TEXT, block);
+    CloseClipboard();
+}
+
+// The text takes the selection's place with CR LF made LF, and an empty one removes the selection.
+TEST(Editing, PasteReplacesTheSelectionWithTheClipboardText) {
+    Ide ide;
+    const Editors editors = StartWith(ide, "one two");
+    const struct {
+        std::string_view clipboard;
+        std::string_view text;
+    } cases[] = {{"a\r\nb\rc\n", "one a\nb\rc\n"}, {"", "one "}};
+    for (const auto& [clipboard, text] : cases) {
+        editors.Select("two");
+        PutOnClipboard(clipboard);
+        ide.Run(IDM_PASTE);
+        EXPECT_EQ(editors.Text(), text) << clipboard;
+        ide.Run(IDM_UNDO);
+    }
+}
+
 TEST(Editing, EditKeysGoWhereTheFocusIs) {
     Ide ide;
     ide.Write("more.txt", "3\r\n4");
