@@ -54,6 +54,20 @@ TEST(Editing, SearchesStartBesideTheSelectionAndNeverWrap) {
     ide.Answer("No Match");
 }
 
+// The field takes any length, and the first 511 characters are searched for.
+TEST(Editing, TheSearchTakesTheFirst511CharactersOfALongerText) {
+    Ide ide;
+    const std::string text(600, 'a');
+    const Editors editors = StartWith(ide, text);
+    ide.Begin(IDM_SEARCH);
+    const DialogWindow search = ide.Dialog("Search");
+    search.Type(IDC_FIND_TEXT, text);
+    EXPECT_EQ(search.Item(IDC_FIND_TEXT).Text(), text);
+    search.Close(IDC_FIND_OK);
+    ide.Finish();
+    EXPECT_EQ(editors.SelectedText(), text.substr(0, 511));
+}
+
 // A match that ends where the selection or the caret starts is the nearest one behind it.
 TEST(Editing, SearchingBackFindsTheMatchJustBeforeTheSelection) {
     Ide ide;
