@@ -186,8 +186,10 @@ int VurlFileGet(const char* path) {
     return Guard([=] { return vurl::VurlFileGet(Text(path)) != nullptr; });
 }
 
+// The editor in front is left as it is, and so is the focus.
 void SetActiveEdit(HWND editor) {
-    if (const vurl::EditRecord* edit = vurl::EditOfWindow(editor)) Guard([=] { vurl::SetActiveEdit(*edit); });
+    const vurl::EditRecord* edit = vurl::EditOfWindow(editor);
+    if (edit && edit != vurl::GetActiveEdit()) Guard([=] { vurl::SetActiveEdit(*edit); });
 }
 
 int SaveEditCheck() {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 
 #include "base/scope_exit.h"
 #include "base/win/common_dialogs.h"
@@ -20,20 +21,21 @@
 namespace vurl {
 namespace {
 
-std::string ClipboardText(HWND window) {
-    if (!OpenClipboard(window)) return {};
+std::optional<std::string> ClipboardText(HWND window) {
+    if (!OpenClipboard(window)) return std::nullopt;
     const ScopeExit close{CloseClipboard};
     const HANDLE block = GetClipboardData(CF_TEXT);
     const auto* text = static_cast<const char*>(GlobalLock(block));
-    if (!text) return {};
+    if (!text) return std::nullopt;
     const ScopeExit unlock{[block] { GlobalUnlock(block); }};
-    return {text, strnlen(text, GlobalSize(block))};
+    return std::string{text, strnlen(text, GlobalSize(block))};
 }
 
 void PasteClipboardText(EditRecord& edit) {
     if (!MayChange(edit)) return;
-    const std::string text = WithLf(ClipboardText(edit.window));
-    if (!text.empty()) edit.control.SendText(SCI_REPLACESEL, 0, text.c_str());
+    // An empty text, too, takes the selection's place.
+    if (const auto text = ClipboardText(edit.window))
+        edit.control.SendText(SCI_REPLACESEL, 0, WithLf(*text).c_str());
 }
 
 void Cut(EditRecord& edit) {

@@ -42,7 +42,6 @@ public:
 
 private:
     void OnInit() override {
-        Item(IDC_FIND_TEXT).Send(EM_LIMITTEXT, kLongestFindString);
         Item(IDC_FIND_TEXT).SetText(findString);
         Item(lastDirection == Direction::Forward ? IDC_FIND_NEXT : IDC_FIND_PREVIOUS).Check(true);
         Item(IDC_FIND_IGNORE_CASE).Check(ignoreCase);

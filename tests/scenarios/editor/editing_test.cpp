@@ -54,6 +54,20 @@ TEST(Editing, SearchesStartBesideTheSelectionAndNeverWrap) {
     ide.Answer("No Match");
 }
 
+// The field takes any length, and the first 511 characters are searched for.
+TEST(Editing, TheSearchTakesTheFirst511CharactersOfALongerText) {
+    Ide ide;
+    const std::string text(600, 'a');
+    const Editors editors = StartWith(ide, text);
+    ide.Begin(IDM_SEARCH);
+    const DialogWindow search = ide.Dialog("Search");
+    search.Type(IDC_FIND_TEXT, text);
+    EXPECT_EQ(search.Item(IDC_FIND_TEXT).Text(), text);
+    search.Close(IDC_FIND_OK);
+    ide.Finish();
+    EXPECT_EQ(editors.SelectedText(), text.substr(0, 511));
+}
+
 // A match that ends where the selection or the caret starts is the nearest one behind it.
 TEST(Editing, SearchingBackFindsTheMatchJustBeforeTheSelection) {
     Ide ide;
@@ -281,6 +295,35 @@ TEST(Editing, MovesByBookmarksAndDirectives) {
     editors.GoToLine(6);
     ide.Begin(IDM_NEXT_DIRECTIVE);
     ide.Answer("Matching Preprocessor directive not found");
+}
+
+void PutOnClipboard(std::string_view text) {
+    ASSERT_TRUE(OpenClipboard(nullptr));
+    EmptyClipboard();
+    const HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, text.size() + 1);
+    char* bytes = static_cast<char*>(GlobalLock(block));
+    std::copy(text.begin(), text.end(), bytes);
+    bytes[text.size()] = '\0';
+    GlobalUnlock(block);
+    SetClipboardData(CF_TEXT, block);
+    CloseClipboard();
+}
+
+// The text takes the selection's place with CR LF made LF, and an empty one removes the selection.
+TEST(Editing, PasteReplacesTheSelectionWithTheClipboardText) {
+    Ide ide;
+    const Editors editors = StartWith(ide, "one two");
+    const struct {
+        std::string_view clipboard;
+        std::string_view text;
+    } cases[] = {{"a\r\nb\rc\n", "one a\nb\rc\n"}, {"", "one "}};
+    for (const auto& [clipboard, text] : cases) {
+        editors.Select("two");
+        PutOnClipboard(clipboard);
+        ide.Run(IDM_PASTE);
+        EXPECT_EQ(editors.Text(), text) << clipboard;
+        ide.Run(IDM_UNDO);
+    }
 }
 
 TEST(Editing, EditKeysGoWhereTheFocusIs) {

@@ -5,6 +5,7 @@
 #include "resources/editor.h"
 #include "tests/scenarios/driver/editor.h"
 #include "vurl/lkf_lexer.h"
+#include "vurl/services.h"
 
 namespace vurl::test {
 namespace {
@@ -72,6 +73,36 @@ TEST(EditorTabs, EachWayOfClosingLeavesTheRightEditorInFront) {
     EXPECT_FALSE(ide.IsButtonEnabled(IDM_SAVE));
     EXPECT_FALSE(ide.IsMenuEnabled(IDM_SEARCH));
     EXPECT_TRUE(ide.IsMenuEnabled(IDM_SELECT_ALL));
+}
+
+// A plug-in that names the editor in front changes nothing; another one comes to the front with the focus.
+TEST(EditorTabs, APlugInBringsAnEditorToTheFront) {
+    Ide ide;
+    ide.Write("a.c", "a\r\na");
+    ide.Write("b.c", "b");
+    ide.Start();
+    const Editors editors{ide};
+    editors.Open("a.c");
+    editors.GoToLine(2);
+    const HWND first = editors.Window();
+    editors.Open("b.c");
+    const HWND tabs = editors.TabControl();
+    const auto activate = ide.Export<decltype(&::SetActiveEdit)>("SetActiveEdit");
+    HWND focus = nullptr;
+    const auto activateWithFocusOnTabs = [&](HWND editor) {
+        ide.Do([&] {
+            SetFocus(tabs);
+            activate(editor);
+            focus = GetFocus();
+        });
+    };
+
+    activateWithFocusOnTabs(editors.Window());
+    EXPECT_EQ(focus, tabs);
+    activateWithFocusOnTabs(first);
+    EXPECT_EQ(editors.ActiveTab(), "a.c");
+    EXPECT_EQ(focus, editors.Scintilla().Handle());
+    EXPECT_EQ(ide.Status(StatusPart::Line), "Line 2");
 }
 
 TEST(EditorTabs, TheTooltipOfATabIsItsFullPath) {
