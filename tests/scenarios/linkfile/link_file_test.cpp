@@ -360,6 +360,7 @@ TEST(LinkFile, IsCreatedFromTheChipFileOrTheDefault) {
     // also when the copy is shown again.
     ide.Run(IDM_EDIT_LINK_FILE);
     EXPECT_EQ(editors.ActiveTab(), "default.lkf");
+    EXPECT_EQ(ide.Read("default.lkf"), WithCrLf(defaultText));
     editors.Type("#");
     ide.Begin(IDM_EDIT_LINK_FILE);
     ide.Answer("Save Changes before Reloading ?", IDYES);
