@@ -15,6 +15,7 @@ TEST(LinkLines, ArgumentsStayBetweenKeywordAndComment) {
     const std::pair<std::string, const char*> cases[] = {
         {"+seg \t.text -k  # rom", "+seg \t[.text -k]  # rom"},
         {"+seg .text#rom", "+seg [.text]#rom"},
+        {"+seg.text -k", "+seg[.text -k]"},
         {"+seg .text \r\n+seg .data", "+seg [.text ]\r\n+seg .data"},
         {"+seg\n.data", "+seg_[]\n.data"},
         {"+seg  ", "+seg  []"},
@@ -91,14 +92,16 @@ TEST(LinkLines, Symbols) {
     EXPECT_FALSE(ParseSymbol("nothing"));
 }
 
+// An option or a definition without its word still gives an entry, an empty one.
 TEST(LinkLines, ListsComeFromCommandsAndNotFromComments) {
     const char* text =
         "  +seg .TEXTS -n code -s rom # -n no\r\n#+seg .no -n no\n+seg .tex -ncode -n\n+SEG .no\n"
         "+seg own -n .BSS\n+def a=1\n\t+def b = 2\n+def\n";
     EXPECT_EQ(Join(SegmentInputs(text), " "), ".TEXTS own .data .bss .bsct .ubsct .const .share .bit");
-    EXPECT_EQ(Join(SegmentNamesAndSections(text), " "), "code code .BSS .text .data .bsct .ubsct .bit");
+    EXPECT_EQ(SegmentNamesAndSections(text),
+              (StringList{"code", "code", "", ".BSS", ".text", ".data", ".bsct", ".ubsct", ".bit"}));
     EXPECT_EQ(SegmentSpaces(text), StringList{"rom"});
-    EXPECT_EQ(SymbolNames(text), (StringList{"a", "b"}));
+    EXPECT_EQ(SymbolNames(text), (StringList{"a", "b", ""}));
 }
 
 TEST(LinkLines, ProjectObjectsAndGroups) {
