@@ -118,6 +118,13 @@ TEST(LinkLines, ProjectObjectsAndGroups) {
     EXPECT_EQ(GroupLines(project, ListGroupNames(project)),
               "+inc \".Vurl_Groups\\drivers.grp\"\t\t# Add Files From Group: drivers\n"
               "+inc \".Vurl_Groups\\drivers.io.grp\"\t\t# Add Files From Group: drivers.io\n");
+
+    // A project file may hold names that the tree refuses: the line names the group file as it is written.
+    ProjectRecord odd;
+    InsertGroupSorted(odd, &InsertGroupSorted(odd, nullptr, "Con"), "a:b");
+    EXPECT_EQ(GroupLines(odd, ListGroupNames(odd)),
+              "+inc \".Vurl_Groups\\Con_.grp\"\t\t# Add Files From Group: Con\n"
+              "+inc \".Vurl_Groups\\Con_.a_b.grp\"\t\t# Add Files From Group: Con.a:b\n");
 }
 
 TEST(ChipFile, GivesOneChipsLines) {
