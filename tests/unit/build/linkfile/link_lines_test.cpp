@@ -74,6 +74,7 @@ TEST(LinkLines, Symbols) {
         const char* composed;
     } cases[] = {
         {"pc=@ .text", {"pc", SymbolKind::CurrentPc, ".text"}, "pc=@.text"},
+        {"pc=@a)b c", {"pc", SymbolKind::CurrentPc, "a)b", " c"}},
         {"base=0X1f", {"base", SymbolKind::Absolute, "0X1f"}},
         {"base=1000h", {"base", SymbolKind::Absolute, "1000", "h"}},
         {"_stack = end( .bss )", {"_stack ", SymbolKind::End, ".bss"}, "_stack =end(.bss)"},
