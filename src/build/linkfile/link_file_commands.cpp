@@ -52,10 +52,16 @@ EditRecord* ShowLinkFile(std::string_view name, EditMode mode) {
     return edit;
 }
 
+// A text copy: its lines end in CR LF, as the editor writes them.
+bool CopyDefaultLinkFile() {
+    const auto text = ReadWholeFile(DefaultLinkFilePath());
+    return text && SafeWriteTextFile(LinkerConfigFile(), *text);
+}
+
 void OpenDefaultLinkFile() {
     const std::string name = LowerCase(LinkerConfigFile());
     if (!MayReload(name)) return;
-    if (!FileExists(name) && !SafeCopyFile(DefaultLinkFilePath(), LinkerConfigFile())) {
+    if (!FileExists(name) && !CopyDefaultLinkFile()) {
         ShowAccessError(LinkerConfigFile(), " to configure Linker. ");
     }
     if (EditRecord* edit = ShowLinkFile(name, EditMode::Editable)) edit->untitled = true;

@@ -34,7 +34,7 @@ StringList SegmentOptionValues(std::string_view text, std::string_view option) {
     for (std::string_view rest : ArgumentsOf(text, kSegmentKeyword)) {
         while (Contains(rest, option)) {
             rest.remove_prefix(rest.find(option) + option.size());
-            if (!FirstWord(rest).empty()) values.emplace_back(FirstWord(rest));
+            values.emplace_back(FirstWord(rest));
         }
     }
     return values;
@@ -56,7 +56,7 @@ ArgumentRange FindArguments(std::string_view line, size_t keywordEnd) {
     }
     size_t begin = keywordEnd;
     while (begin < end && IsSpace(line[begin])) ++begin;
-    return {begin, end, begin == keywordEnd};
+    return {begin, end, begin == end && begin == keywordEnd};
 }
 
 std::string_view IncludedGroupName(std::string_view arguments) {
@@ -93,8 +93,7 @@ StringList SegmentSpaces(std::string_view text) {
 StringList SymbolNames(std::string_view text) {
     StringList names;
     for (const std::string_view arguments : ArgumentsOf(text, kSymbolKeyword)) {
-        const std::string_view name = FirstWord(arguments.substr(0, arguments.find('=')));
-        if (!name.empty()) names.emplace_back(name);
+        names.emplace_back(FirstWord(arguments.substr(0, arguments.find('='))));
     }
     return names;
 }

@@ -15,7 +15,7 @@ constexpr std::string_view kSymbolKeyword = "+def";
 struct ArgumentRange {
     size_t begin;
     size_t end;
-    bool touchesKeyword;  // what is put there needs a blank in front
+    bool touchesKeyword;  // empty and right after the keyword: what is put there needs a blank in front
 };
 
 // From the first word after the keyword to the line's end, or to the blanks before its comment.
@@ -25,7 +25,8 @@ ArgumentRange FindArguments(std::string_view line, size_t keywordEnd);
 std::string_view IncludedGroupName(std::string_view arguments);
 
 // What the dialogs offer in their lists, from the text of the whole file and in its order.
-// The inputs come once each, and the standard sections after them.
+// The inputs come once each, and the standard sections after them. An option or a "+def" without
+// a word after it gives an empty entry.
 StringList SegmentInputs(std::string_view text);
 StringList SegmentNames(std::string_view text);
 StringList SegmentNamesAndSections(std::string_view text);

@@ -22,6 +22,11 @@ bool IsNameCharacter(char c) {
     return !IsSpace(c) && c != ')';
 }
 
+// After the '@' only white space ends the segment; the comment is no longer there.
+bool IsSegmentCharacter(char c) {
+    return !IsSpace(c);
+}
+
 // The value is the run of accepted characters at the start of the text.
 void SplitValue(SymbolDefinition& symbol, SymbolKind kind, std::string_view text, bool (*accepts)(char)) {
     const auto end = std::ranges::find_if_not(text, accepts);
@@ -43,7 +48,7 @@ std::optional<SymbolDefinition> ParseSymbol(std::string_view arguments) {
     const auto function =
         std::ranges::find_if(kSegmentFunctions, [&](auto each) { return text.starts_with(each.opening); });
     if (text.starts_with('@')) {
-        SplitValue(symbol, SymbolKind::CurrentPc, NonBlank(text.substr(1)), IsNameCharacter);
+        SplitValue(symbol, SymbolKind::CurrentPc, NonBlank(text.substr(1)), IsSegmentCharacter);
     } else if (!text.empty() && IsDigit(text.front())) {
         SplitValue(symbol, SymbolKind::Absolute, text, IsHexDigitOrX);
     } else if (function != std::end(kSegmentFunctions)) {

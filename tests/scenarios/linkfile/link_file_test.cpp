@@ -126,7 +126,8 @@ TEST(LinkFile, SymbolAndGroupHotSpots) {
     ide.Answer(" Missing Segment name");
     dialog.Select(IDC_SYM_CHOICE, ".text").Close(IDC_LKF_OK);
 
-    dialog = ClickHotSpot(ide, "inc", "Files in Group");
+    // The '+' belongs to the hot spot.
+    dialog = ClickHotSpot(ide, "+inc", "Files in Group");
     EXPECT_EQ(dialog.List(IDC_LKF_LIST).Entries(),
               (StringList{"src\\drivers\\relay.o", "src\\drivers\\sensor.o"}));
     dialog.Close(IDC_LKF_OK);
@@ -286,6 +287,11 @@ TEST(LinkFile, SwitchesBetweenAutomaticAndManual) {
     const Editors editors{ide};
     const Tree tools{ide, ProjectView::Tools};
     const std::string generated = ide.Read("thermostat.lkf");
+    // An editor already open on the automatic file is reloaded, and made read-only.
+    ide.Begin(IDM_OPEN);
+    ide.ChooseFile("Open File", ide.Path("thermostat.lkf"));
+    ide.Finish();
+    EXPECT_FALSE(editors.IsReadOnly());
     ide.Run(IDM_EDIT_LINK_FILE);
     ide.Run(IDM_EDIT_LINK_FILE);
     EXPECT_EQ(editors.Tabs(), StringList{"thermostat.lkf (read only)"});
@@ -298,6 +304,15 @@ TEST(LinkFile, SwitchesBetweenAutomaticAndManual) {
     ide.Begin(IDM_EDIT_LINK_FILE);
     ide.Answer("Save Changes before Reloading ?", IDNO);
     ide.Finish();
+    // Changes that could not be saved stay in the editor.
+    editors.Type("# kept");
+    SetFileAttributesA(ide.Path("thermostat.lkf").c_str(), FILE_ATTRIBUTE_READONLY);
+    ide.Begin(IDM_EDIT_LINK_FILE);
+    ide.Answer("Save Changes before Reloading ?", IDYES);
+    ide.Answer("Can't write ");
+    ide.Finish();
+    SetFileAttributesA(ide.Path("thermostat.lkf").c_str(), FILE_ATTRIBUTE_NORMAL);
+    EXPECT_THAT(editors.Text(), HasSubstr("# kept"));
     editors.Type("# mine");
     ide.Begin(IDM_EDIT_LINK_FILE);
     ide.Answer("Save Changes before Reloading ?", IDYES);
@@ -360,6 +375,7 @@ TEST(LinkFile, IsCreatedFromTheChipFileOrTheDefault) {
     // also when the copy is shown again.
     ide.Run(IDM_EDIT_LINK_FILE);
     EXPECT_EQ(editors.ActiveTab(), "default.lkf");
+    EXPECT_EQ(ide.Read("default.lkf"), WithCrLf(defaultText));
     editors.Type("#");
     ide.Begin(IDM_EDIT_LINK_FILE);
     ide.Answer("Save Changes before Reloading ?", IDYES);

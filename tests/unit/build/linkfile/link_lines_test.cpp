@@ -15,6 +15,7 @@ TEST(LinkLines, ArgumentsStayBetweenKeywordAndComment) {
     const std::pair<std::string, const char*> cases[] = {
         {"+seg \t.text -k  # rom", "+seg \t[.text -k]  # rom"},
         {"+seg .text#rom", "+seg [.text]#rom"},
+        {"+seg.text -k", "+seg[.text -k]"},
         {"+seg .text \r\n+seg .data", "+seg [.text ]\r\n+seg .data"},
         {"+seg\n.data", "+seg_[]\n.data"},
         {"+seg  ", "+seg  []"},
@@ -73,6 +74,7 @@ TEST(LinkLines, Symbols) {
         const char* composed;
     } cases[] = {
         {"pc=@ .text", {"pc", SymbolKind::CurrentPc, ".text"}, "pc=@.text"},
+        {"pc=@a)b c", {"pc", SymbolKind::CurrentPc, "a)b", " c"}},
         {"base=0X1f", {"base", SymbolKind::Absolute, "0X1f"}},
         {"base=1000h", {"base", SymbolKind::Absolute, "1000", "h"}},
         {"_stack = end( .bss )", {"_stack ", SymbolKind::End, ".bss"}, "_stack =end(.bss)"},
@@ -91,14 +93,16 @@ TEST(LinkLines, Symbols) {
     EXPECT_FALSE(ParseSymbol("nothing"));
 }
 
+// An option or a definition without its word still gives an entry, an empty one.
 TEST(LinkLines, ListsComeFromCommandsAndNotFromComments) {
     const char* text =
         "  +seg .TEXTS -n code -s rom # -n no\r\n#+seg .no -n no\n+seg .tex -ncode -n\n+SEG .no\n"
         "+seg own -n .BSS\n+def a=1\n\t+def b = 2\n+def\n";
     EXPECT_EQ(Join(SegmentInputs(text), " "), ".TEXTS own .data .bss .bsct .ubsct .const .share .bit");
-    EXPECT_EQ(Join(SegmentNamesAndSections(text), " "), "code code .BSS .text .data .bsct .ubsct .bit");
+    EXPECT_EQ(SegmentNamesAndSections(text),
+              (StringList{"code", "code", "", ".BSS", ".text", ".data", ".bsct", ".ubsct", ".bit"}));
     EXPECT_EQ(SegmentSpaces(text), StringList{"rom"});
-    EXPECT_EQ(SymbolNames(text), (StringList{"a", "b"}));
+    EXPECT_EQ(SymbolNames(text), (StringList{"a", "b", ""}));
 }
 
 TEST(LinkLines, ProjectObjectsAndGroups) {
@@ -115,6 +119,13 @@ TEST(LinkLines, ProjectObjectsAndGroups) {
     EXPECT_EQ(GroupLines(project, ListGroupNames(project)),
               "+inc \".Vurl_Groups\\drivers.grp\"\t\t# Add Files From Group: drivers\n"
               "+inc \".Vurl_Groups\\drivers.io.grp\"\t\t# Add Files From Group: drivers.io\n");
+
+    // A project file may hold names that the tree refuses: the line names the group file as it is written.
+    ProjectRecord odd;
+    InsertGroupSorted(odd, &InsertGroupSorted(odd, nullptr, "Con"), "a:b");
+    EXPECT_EQ(GroupLines(odd, ListGroupNames(odd)),
+              "+inc \".Vurl_Groups\\Con_.grp\"\t\t# Add Files From Group: Con\n"
+              "+inc \".Vurl_Groups\\Con_.a_b.grp\"\t\t# Add Files From Group: Con.a:b\n");
 }
 
 TEST(ChipFile, GivesOneChipsLines) {
