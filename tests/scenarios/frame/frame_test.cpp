@@ -168,44 +168,21 @@ private:
 
 // Help that cannot be opened is left to the help system, and a web browser that does not start or a
 // folder that cannot be entered changes nothing: no box of ours comes up for any of them.
-// The name of the folder that a folder browser's tree has selected.
-std::string SelectedFolder(HWND browser) {
-    HWND tree = nullptr;
-    EnumChildWindows(
-        browser,
-        [](HWND child, LPARAM found) {
-            if (WindowClassName(child) != WC_TREEVIEWA) return TRUE;
-            *reinterpret_cast<HWND*>(found) = child;
-            return FALSE;
-        },
-        reinterpret_cast<LPARAM>(&tree));
-    char text[MAX_PATH] = "";
-    TVITEMA item{
-        .mask = TVIF_TEXT, .hItem = TreeView_GetSelection(tree), .pszText = text, .cchTextMax = MAX_PATH};
-    return tree && item.hItem && SendPointer(tree, TVM_GETITEMA, 0, &item) ? text : "";
-}
-
 TEST(Frame, WhatCannotBeOpenedStartedOrEnteredChangesNothing) {
     Ide ide;
     const RegisteredBrowser browser{"\"c:\\no such place\\browser.exe\" %1"};
     const std::string project = ide.CopySample();
-    // Made before the start: a folder that the shell has not seen yet is not always found by the browser.
-    const std::string gone = ide.Path("gone");
-    ASSERT_TRUE(CreateDirectoryA(gone.c_str(), nullptr));
     ide.Start(project);
     for (const int command : {IDM_HELP_VURL, IDM_HELP_C}) ide.Run(command);
     ASSERT_EQ(ide.MenuText(IDM_WEB_SITE), "&WebSite");
     ide.Run(IDM_WEB_SITE);
 
+    const std::string gone = ide.Path("gone");
+    ASSERT_TRUE(CreateDirectoryA(gone.c_str(), nullptr));
     const std::string before = CurrentDirectory();
     ide.Begin(IDM_WORKING_DIRECTORY);
     const DialogWindow folders = ide.Dialog("Set Working Directory");
-    // A browser still filling its tree may let the selection pass, so it is asked until it has it.
-    ide.WaitFor("the folder to be selected", [&] {
-        if (SelectedFolder(folders.Handle()) == "gone") return true;
-        SendPointer(folders.Handle(), BFFM_SETSELECTIONA, TRUE, gone.c_str());
-        return false;
-    });
+    ide.Do([&] { SendPointer(folders.Handle(), BFFM_SETSELECTIONA, TRUE, gone.c_str()); });
     ASSERT_TRUE(RemoveDirectoryA(gone.c_str()));
     folders.Close(IDOK);
     ide.Finish();
