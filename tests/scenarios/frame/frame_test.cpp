@@ -93,6 +93,11 @@ TEST(Frame, AMaximizedWindowComesBackMaximized) {
     ide.Start();
     EXPECT_TRUE(IsZoomed(ide.MainWindow()));
     ide.Screenshot("maximized", GetDesktopWindow());
+    // Restored from the task bar it is maximized again, and is stored so.
+    for (const WPARAM command : {SC_MINIMIZE, SC_RESTORE})
+        SendMessageA(ide.MainWindow(), WM_SYSCOMMAND, command, 0);
+    ide.Finish();
+    EXPECT_TRUE(IsZoomed(ide.MainWindow()));
     ide.Begin(IDM_EXIT);
     ASSERT_EQ(ide.WaitForExit(), 0);
     EXPECT_EQ(ide.Config().Read("VurlWindow", "Maximize"), "YES");
