@@ -103,6 +103,18 @@ TEST(Frame, AMaximizedWindowComesBackMaximized) {
     EXPECT_EQ(ide.Config().Read("VurlWindow", "Maximize"), "YES");
 }
 
+// A damaged place: beyond 16 bits, on no screen, and with its right edge left of its left one.
+TEST(Frame, AStoredPlaceThatCannotBeShownOpensInSight) {
+    Ide ide;
+    for (const auto& [key, value] :
+         {std::pair{"Left", "70000"}, {"Top", "5000"}, {"Right", "4000"}, {"Bottom", "5300"}})
+        ide.SetConfig("VurlWindow", key, value);
+    ide.Start();
+    const RECT place = WindowRect(ide.MainWindow());
+    EXPECT_EQ((std::vector{place.left, place.top, place.right, place.bottom}),
+              (std::vector<LONG>{0, 0, 400, 300}));
+}
+
 TEST(Frame, UnwritableConfigurationIsReportedButDoesNotHoldUpClosing) {
     Ide ide;
     ide.SetConfig("Options", "Save_on_Exit", "YES");
