@@ -189,13 +189,15 @@ TEST(Frame, WhatCannotBeOpenedStartedOrEnteredChangesNothing) {
     Ide ide;
     const RegisteredBrowser browser{"\"c:\\no such place\\browser.exe\" %1"};
     const std::string project = ide.CopySample();
+    // Made before the start: the news of a folder made while the browser is up can reach it late,
+    // and take its selection back to the desktop.
+    const std::string gone = ide.Path("gone");
+    ASSERT_TRUE(CreateDirectoryA(gone.c_str(), nullptr));
     ide.Start(project);
     for (const int command : {IDM_HELP_VURL, IDM_HELP_C}) ide.Run(command);
     ASSERT_EQ(ide.MenuText(IDM_WEB_SITE), "&WebSite");
     ide.Run(IDM_WEB_SITE);
 
-    const std::string gone = ide.Path("gone");
-    ASSERT_TRUE(CreateDirectoryA(gone.c_str(), nullptr));
     const std::string before = CurrentDirectory();
     ide.Begin(IDM_WORKING_DIRECTORY);
     const DialogWindow folders = ide.Dialog("Set Working Directory");
