@@ -40,8 +40,8 @@ private:
         }
         if (notification != BN_CLICKED) return;
         if (id >= IDC_KEYS_F1 && id < IDC_KEYS_F1 + kFunctionKeyCount) ChooseKey(id - IDC_KEYS_F1);
-        if (id == IDC_KEYS_CLEAR) Bind(0);
-        if (id == IDC_KEYS_CLEAR || id == IDC_KEYS_SHIFT || id == IDC_KEYS_CTRL) ShowKeyBinding();
+        if (id == IDC_KEYS_CLEAR && Bind(0)) ShowKeyBinding();
+        if (id == IDC_KEYS_SHIFT || id == IDC_KEYS_CTRL) ShowKeyBinding();
     }
 
     std::optional<LRESULT> OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override {
@@ -57,13 +57,14 @@ private:
                (Item(IDC_KEYS_CTRL).IsChecked() ? kWithCtrl : 0);
     }
 
-    void Bind(int id) {
-        if (key_) {
-            table_[{*key_, Modifiers()}] = id;
-        } else {
+    // Without a key the dialog is left as it stands, the chosen command included.
+    bool Bind(int id) {
+        if (!key_) {
             VurlWarning("No Key Selected");
-            ShowKeyBinding();
+            return false;
         }
+        table_[{*key_, Modifiers()}] = id;
+        return true;
     }
 
     void ShowKeyBinding() const {

@@ -40,11 +40,21 @@ private:
         for (const std::string_view entry : Split(list_, kSeparator)) {
             if (!entry.empty()) Entries().Add(entry);
         }
-        EnableButtons();
+        Item(IDC_LIST_ADD).Enable(false);
+        Item(IDC_LIST_REMOVE).Enable(false);
     }
 
-    void OnCommand(int id, int) override {
+    // Remove follows the list's own selection notices, so it stays as it is when an entry goes.
+    void OnCommand(int id, int notification) override {
         switch (id) {
+            case IDC_LIST_TYPED:
+                if (notification == EN_CHANGE)
+                    Item(IDC_LIST_ADD).Enable(!Item(IDC_LIST_TYPED).Text().empty());
+                break;
+            case IDC_LIST_ENTRIES:
+                if (notification == LBN_SELCHANGE || notification == LBN_SELCANCEL)
+                    Item(IDC_LIST_REMOVE).Enable(notification == LBN_SELCHANGE);
+                break;
             case IDC_LIST_ADD: AddTyped(); break;
             case IDC_LIST_REMOVE:
                 if (const std::optional<int> selection = Entries().Selection()) Entries().Remove(*selection);
@@ -52,7 +62,6 @@ private:
             case IDC_LIST_CLEAR: Entries().Clear(); break;
             default: break;
         }
-        EnableButtons();
     }
 
     // A typed separator would part the entry once the list is stored, so it does so here.
@@ -62,11 +71,6 @@ private:
             if (typed.empty()) continue;
             if (const std::optional<std::string> entry = makeEntry_(typed)) Entries().Add(*entry);
         }
-    }
-
-    void EnableButtons() const {
-        Item(IDC_LIST_ADD).Enable(!Item(IDC_LIST_TYPED).Text().empty());
-        Item(IDC_LIST_REMOVE).Enable(Entries().Selection().has_value());
     }
 
     bool OnOk() override {

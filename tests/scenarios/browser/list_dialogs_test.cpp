@@ -42,9 +42,11 @@ TEST(ListDialogs, EditTheExtensionsOfATool) {
     ide.Run(IDM_SAVE_PROJECT);
     EXPECT_EQ(LoadProfile(project).Read("N16 C Compiler", "Extensions"), ".b;.c;.i");
 
+    // Remove follows the selection the user makes, not the list's emptying.
     const DialogWindow again = edit();
     for (int i = 0; i < 3; ++i) again.Select(IDC_LIST_ENTRIES, 0).Click(IDC_LIST_REMOVE);
-    again.Close(IDOK);
+    EXPECT_TRUE(again.Item(IDC_LIST_REMOVE).IsEnabled());
+    again.Click(IDC_LIST_REMOVE).Close(IDOK);
     ide.Finish();
     EXPECT_FALSE(tools.Has(extensions));
 }

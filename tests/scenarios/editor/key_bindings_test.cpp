@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "base/win/window.h"
 #include "tests/scenarios/driver/ide.h"
 
 namespace vurl::test {
@@ -19,12 +20,19 @@ TEST(KeyBindings, RunTheirCommandsAndShowInTheMenus) {
     ide.PressKeys({VK_F9});
     ide.WaitFor("the command of F9", [&] { return ide.IsMenuChecked(IDM_AUTO_SAVE); });
 
-    // In the dialog the key is chosen, and its command is not run.
+    // In the dialog the key is chosen, and its command is not run. Before a key is chosen, a command
+    // or Clear only bring a warning, and the command chosen stays in view.
     const auto openAtF9 = [&] {
         ide.Begin(IDM_KEY_BINDING);
         const DialogWindow dialog = ide.Dialog("Key Binding");
+        ide.BeginDoing([window = dialog.Handle(), combo = dialog.Item(IDC_KEYS_COMMAND).Handle()] {
+            ListControl{combo}.Select(1);
+            SendPointer(window, WM_COMMAND, MAKEWPARAM(IDC_KEYS_COMMAND, CBN_SELCHANGE), combo);
+        });
+        ide.Answer("No Key Selected");
         dialog.Press(IDC_KEYS_CLEAR);
         ide.Answer("No Key Selected");
+        EXPECT_EQ(dialog.Item(IDC_KEYS_COMMAND).Text(), " Open File");
         ide.PressKeys({VK_F9});
         ide.WaitFor("the key's name", [&] { return dialog.Item(IDC_KEYS_KEY).Text() == "<F9>"; });
         EXPECT_EQ(dialog.Item(IDC_KEYS_COMMAND).Text(), " Auto Save before C/Asm");

@@ -93,9 +93,26 @@ TEST(Frame, AMaximizedWindowComesBackMaximized) {
     ide.Start();
     EXPECT_TRUE(IsZoomed(ide.MainWindow()));
     ide.Screenshot("maximized", GetDesktopWindow());
+    // Restored from the task bar it is maximized again, and is stored so.
+    for (const WPARAM command : {SC_MINIMIZE, SC_RESTORE})
+        SendMessageA(ide.MainWindow(), WM_SYSCOMMAND, command, 0);
+    ide.Finish();
+    EXPECT_TRUE(IsZoomed(ide.MainWindow()));
     ide.Begin(IDM_EXIT);
     ASSERT_EQ(ide.WaitForExit(), 0);
     EXPECT_EQ(ide.Config().Read("VurlWindow", "Maximize"), "YES");
+}
+
+// A damaged place: beyond 16 bits, on no screen, and with its right edge left of its left one.
+TEST(Frame, AStoredPlaceThatCannotBeShownOpensInSight) {
+    Ide ide;
+    for (const auto& [key, value] :
+         {std::pair{"Left", "70000"}, {"Top", "5000"}, {"Right", "4000"}, {"Bottom", "5300"}})
+        ide.SetConfig("VurlWindow", key, value);
+    ide.Start();
+    const RECT place = WindowRect(ide.MainWindow());
+    EXPECT_EQ((std::vector{place.left, place.top, place.right, place.bottom}),
+              (std::vector<LONG>{0, 0, 400, 300}));
 }
 
 TEST(Frame, UnwritableConfigurationIsReportedButDoesNotHoldUpClosing) {
@@ -172,13 +189,15 @@ TEST(Frame, WhatCannotBeOpenedStartedOrEnteredChangesNothing) {
     Ide ide;
     const RegisteredBrowser browser{"\"c:\\no such place\\browser.exe\" %1"};
     const std::string project = ide.CopySample();
+    // Made before the start: the news of a folder made while the browser is up can reach it late,
+    // and take its selection back to the desktop.
+    const std::string gone = ide.Path("gone");
+    ASSERT_TRUE(CreateDirectoryA(gone.c_str(), nullptr));
     ide.Start(project);
     for (const int command : {IDM_HELP_VURL, IDM_HELP_C}) ide.Run(command);
     ASSERT_EQ(ide.MenuText(IDM_WEB_SITE), "&WebSite");
     ide.Run(IDM_WEB_SITE);
 
-    const std::string gone = ide.Path("gone");
-    ASSERT_TRUE(CreateDirectoryA(gone.c_str(), nullptr));
     const std::string before = CurrentDirectory();
     ide.Begin(IDM_WORKING_DIRECTORY);
     const DialogWindow folders = ide.Dialog("Set Working Directory");
