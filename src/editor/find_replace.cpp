@@ -67,8 +67,6 @@ public:
         : Dialog("VURLREPL", IDC_FIND_NEXT, IDC_FIND_CANCEL), edit_(edit), control_(edit.control) {}
 
 private:
-    void OnInit() override { EnableButtons(); }
-
     // Find Next.
     bool OnOk() override {
         if (TakeFindString() && !SelectNextMatch(control_, findString, Direction::Forward, !ignoreCase))
@@ -77,6 +75,7 @@ private:
     }
 
     void OnCommand(int id, int notification) override {
+        // Every notice of the field sets the buttons, the first being its focus as the dialog opens.
         if (id == IDC_FIND_TEXT) EnableButtons();
         if (notification == BN_CLICKED && (id == IDC_REPLACE || id == IDC_REPLACE_ALL))
             Replace(id == IDC_REPLACE_ALL);
