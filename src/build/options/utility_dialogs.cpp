@@ -199,7 +199,7 @@ private:
         BindFlag(IDC_QV695_OLD_FORMAT, settings_.oldFormat);
         BindFlag(IDC_REVERSE_BIT_FIELDS, settings_.reverseBitFields);
         BindFlag(IDC_VERBOSE, settings_.verbose);
-        BindPaging(kPagingModes, settings_.paging, PagingMode::Logical, /*preselect=*/true);
+        BindPaging(kPagingModes, settings_.paging, PagingMode::Logical, /*preselect=*/!IsConfigured());
         BindOutputFile(settings_.outputFile, kNoOutputName);
         // The model is read from the project file alone; the record that OK builds has none.
         OnStore([this] { settings_.model.clear(); });

@@ -136,6 +136,7 @@ TEST_F(Options, ALibraryIsNamedAndListedAndRunsNoUtilities) {
     EXPECT_TRUE(dialog.Item(IDC_OUTPUT_FILE).IsEnabled());
     EXPECT_FALSE(dialog.Item(IDC_LIB_OUTPUT_FIND).IsEnabled());
     dialog.Click(IDC_OUTPUT_CHECK).SetText(IDC_OUTPUT_FILE, "").Close(IDC_SETTINGS_OK);
+    ExpectSaved({{"Project", "ExecName", "thermostat.n16"}});
 
     Tree{ide, ProjectView::Tools}.RightClick({"Librarian", "Options"});
     ide.Dialog("Librarian Configuration")

@@ -103,6 +103,23 @@ TEST_F(Options, TheInspectorAndTheExaminerTurnRowsIntoCommands) {
                  {"Builder.Qprd", "FUNC0", "main"}});
 }
 
+// Only a converter that was never configured offers its first button; one configured without
+// paging offers none, so that ticking the box alone stores no paging.
+TEST_F(Options, TheIeeeConverterPreselectsItsPagingOnlyBeforeItsFirstSettings) {
+    Start();
+    for (const bool configured : {false, true}) {
+        const DialogWindow dialog = Open(IDM_SETUP_QV695, "QV695 Configuration");
+        EXPECT_FALSE(IsShown(dialog.Item(IDC_PAGING_PHYSICAL).Handle()));
+        dialog.Click(IDC_PAGING);
+        EXPECT_EQ(dialog.Item(IDC_PAGING_PHYSICAL).IsChecked(), !configured);
+        EXPECT_FALSE(dialog.Item(IDC_PAGING_LOGICAL).IsChecked());
+        dialog.Click(IDC_PAGING).Close(IDC_SETTINGS_OK);
+    }
+    const DialogWindow dialog = Open(IDM_SETUP_QV695, "QV695 Configuration");
+    dialog.Click(IDC_PAGING).Close(IDC_SETTINGS_OK);
+    ExpectSaved({{"Builder.Qv695", "SPECIFICS", "YES"}, {"Builder.Qv695", "Paged", "0"}});
+}
+
 TEST_F(Options, TheListerAndTheConvertersStoreTheirPaging) {
     const char* qlabs = "Builder.Qlabs";
     const char* qv695 = "Builder.Qv695";
@@ -137,7 +154,11 @@ TEST_F(Options, TheListerAndTheConvertersStoreTheirPaging) {
     lister.Close(IDC_SETTINGS_OK);
 
     const DialogWindow ieee = Open(IDM_SETUP_QV695, "QV695 Configuration");
-    ieee.Click(IDC_PAGING).Click(IDC_QV695_DATA_PAGING).Click(IDC_QV695_OLD_FORMAT).Click(IDC_OUTPUT_CHECK);
+    ieee.Click(IDC_PAGING)
+        .Click(IDC_PAGING_PHYSICAL)
+        .Click(IDC_QV695_DATA_PAGING)
+        .Click(IDC_QV695_OLD_FORMAT)
+        .Click(IDC_OUTPUT_CHECK);
     ide.Screenshot("qv695 paged", ieee.Handle());
     ExpectRefusal(ieee, "Missing Output File Name ");
     ieee.Type(IDC_OUTPUT_FILE, "a.695").Close(IDC_SETTINGS_OK);
