@@ -253,7 +253,10 @@ TEST(EditorFiles, SynchronisingGivesTheFocusToTheText) {
     const HWND window = editors.Window();
     const HWND text = editors.Scintilla().Handle();
     const HWND statusBar = GetDlgItem(ide.MainWindow(), IDC_STATUS_BAR);
+    // A paint still due would show the caret's place again after the status is emptied.
+    ide.Finish();
     ide.Do([&] {
+        RedrawWindow(ide.MainWindow(), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
         keptProcedure = reinterpret_cast<WNDPROC>(
             SetWindowLongPtrA(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(KeepTheFocus)));
         SetFocus(window);
