@@ -1,7 +1,10 @@
 #include "app/connections.h"
 
+#include <algorithm>
+
 #include "app/message_loop.h"
 #include "app/tree_commands.h"
+#include "base/text.h"
 #include "base/win/files.h"
 #include "build/error_window.h"
 #include "build/linkfile/hot_spots.h"
@@ -32,10 +35,23 @@ namespace vurl {
 namespace {
 
 void ConnectFiles() {
-    onLeftoverKept.Connect([](std::string_view leftover) {
-        VurlMultInfo("A save that was cut short left the file ", leftover,
-                     "\nIt may hold text that no other file has: look at it, and delete it once you no "
-                     "longer need it.");
+    onLeftoversKept.Connect([](const std::vector<std::string>& leftovers) {
+        if (leftovers.size() == 1) {
+            VurlMultInfo("A save that was cut short left the file ", leftovers.front(),
+                         "\nIt may hold text that no other file has: look at it, and delete it once you "
+                         "no longer need it.");
+            return;
+        }
+        // A box taller than the screen would hide its button.
+        constexpr size_t kNamed = 20;
+        std::string names;
+        for (size_t index = 0; index < std::min(leftovers.size(), kNamed); ++index)
+            names += CatStrings('\n', leftovers[index]);
+        if (leftovers.size() > kNamed)
+            names += CatStrings("\nand ", leftovers.size() - kNamed, " more beside them");
+        VurlMultInfo("Saves that were cut short left ", leftovers.size(), " files:", names,
+                     "\nThey may hold text that no other file has: look at them, and delete each once "
+                     "you no longer need it.");
     });
 }
 

@@ -12,7 +12,6 @@
 namespace vurl {
 namespace {
 
-constexpr size_t kLongestLine = 511;
 constexpr int kWholeLine = 1024;
 constexpr int kLargestNumber = 100'000'000;  // sums of a few cannot overflow
 constexpr std::string_view kCannotOpen = "can't open";
@@ -77,17 +76,11 @@ LineKind KindOf(std::string_view line) {
     return line.starts_with(kCannotOpen) || HasDriverMessage(line) ? LineKind::Complaint : LineKind::Plain;
 }
 
-// Calls `each` with every line of the text, cut into pieces of at most 511 characters.
+// Calls `each` with every line of the text, whatever its length: cut into pieces, a long line would
+// make a "#error" that a tool wrote far into it a diagnostic of its own.
 template <typename Each>
-void ForEachPiece(std::string_view text, Each each) {
-    while (!text.empty()) {
-        std::string_view line = TakeLine(text);
-        do {
-            const std::string_view piece = line.substr(0, kLongestLine);
-            each(piece);
-            line.remove_prefix(piece.size());
-        } while (!line.empty());
-    }
+void ForEachLine(std::string_view text, Each each) {
+    while (!text.empty()) each(TakeLine(text));
 }
 
 void Count(LineKind kind, ErrorCounts& counts) {
@@ -98,11 +91,12 @@ std::string_view AfterWord(std::string_view text) {
     return NonBlank({std::ranges::find_if_not(text, IsGraphic), text.end()});
 }
 
-// A tool whose name begins with an X follows it with a remark in parentheses.
+// A tool whose name begins with an X follows it with a remark in parentheses; without its ')' the
+// remark takes the rest of the line, and no file is named.
 std::string_view AfterToolName(std::string_view text) {
-    const bool hasRemark = text.starts_with('X') || text.starts_with('x');
-    const size_t close = hasRemark ? text.find(')') : text.npos;
-    return close == text.npos ? AfterWord(text) : NonBlank(text.substr(close + 1));
+    if (!text.starts_with('X') && !text.starts_with('x')) return AfterWord(text);
+    const size_t close = text.find(')');
+    return close == text.npos ? std::string_view{} : NonBlank(text.substr(close + 1));
 }
 
 // The colon of a drive is not followed by a digit.
@@ -153,9 +147,8 @@ bool IsGoal(LineKind kind, ErrorMove move) {
 
 ErrorLines::ErrorLines(std::string text) : text_(std::move(text)) {
     lines_.reserve(std::ranges::count(text_, '\n') + 1);
-    ForEachPiece(text_, [&](std::string_view piece) {
-        lines_.push_back({static_cast<size_t>(piece.data() - text_.data()),
-                          static_cast<std::uint16_t>(piece.size()), KindOf(piece)});
+    ForEachLine(text_, [&](std::string_view line) {
+        lines_.push_back({static_cast<size_t>(line.data() - text_.data()), line.size(), KindOf(line)});
     });
 }
 
@@ -181,7 +174,7 @@ ErrorCounts CountErrors(const ErrorLines& lines) {
 
 ErrorCounts CountErrors(std::string_view text) {
     ErrorCounts counts;
-    ForEachPiece(text, [&](std::string_view piece) { Count(KindOf(piece), counts); });
+    ForEachLine(text, [&](std::string_view line) { Count(KindOf(line), counts); });
     return counts;
 }
 

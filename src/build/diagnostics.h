@@ -30,7 +30,7 @@ struct ErrorLine {
 class ErrorLines {
 public:
     ErrorLines() = default;
-    // A line of more than 511 characters becomes several.
+    // Each line is one, however long.
     explicit ErrorLines(std::string text);
 
     size_t size() const { return lines_.size(); }
@@ -45,7 +45,7 @@ public:
 private:
     struct Line {
         size_t start;
-        std::uint16_t length;
+        size_t length;
         LineKind kind;
     };
     std::string text_;

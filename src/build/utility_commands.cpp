@@ -26,7 +26,8 @@ std::string QuotedValue(std::string_view option, std::string_view value) {
     return value.empty() ? "" : CatStrings(option, Quoted(value));
 }
 
-// A drive's root keeps its backslash: without it the name would mean the drive's current directory.
+// A trailing backslash is doubled, since a single one would escape the closing quote and take the
+// rest of the command line into the directory.
 std::string DirectoryValue(std::string_view option, std::string_view directory) {
     return directory.empty() ? "" : CatStrings(option, QuotedDirectory(directory));
 }

@@ -1,6 +1,7 @@
 #include "base/win/files.h"
 
 #include <algorithm>
+#include <climits>
 
 #include "base/paths.h"
 #include "base/scope_exit.h"
@@ -87,29 +88,65 @@ struct Temporary {
     UniqueHandle file;
 };
 
-constexpr int kTemporaryNames = 16;
-
 std::string TemporaryName(std::string_view target, int number) {
     const std::string_view name = FileNamePart(target);
     return JoinPath(DirectoryPart(target),
                     number == 0 ? CatStrings('~', name, ".tmp") : CatStrings('~', name, '.', number, ".tmp"));
 }
 
+// The number of a temporary's name, ~NAME.tmp being 0 and ~NAME.N.tmp N; nothing for another name.
+std::optional<int> TemporaryNumber(std::string_view found, std::string_view name) {
+    const std::string prefix = CatStrings('~', name, '.');
+    constexpr std::string_view kSuffix = "tmp";
+    if (found.size() < prefix.size() + kSuffix.size() ||
+        !EqualsIgnoringCase(found.substr(0, prefix.size()), prefix) ||
+        !EqualsIgnoringCase(found.substr(found.size() - kSuffix.size()), kSuffix))
+        return std::nullopt;
+    found = found.substr(prefix.size(), found.size() - prefix.size() - kSuffix.size());
+    if (found.empty()) return 0;
+    if (found.size() < 2 || found.size() > 10 || found.back() != '.' || found.front() == '0')
+        return std::nullopt;
+    found.remove_suffix(1);
+    long long number = 0;
+    for (const char digit : found) {
+        if (digit < '0' || digit > '9') return std::nullopt;
+        number = number * 10 + (digit - '0');
+    }
+    if (number > INT_MAX) return std::nullopt;
+    return static_cast<int>(number);
+}
+
 struct Leftover {
+    int number;
     std::string path;
     std::optional<std::string> content;  // nothing when it cannot be read
 };
+
+// Every temporary that earlier saves of the file left, whatever its number, in the order of the
+// numbers. Hidden ones count too: they may hold a text as well.
+std::vector<Leftover> FindLeftovers(const std::string& target) {
+    std::vector<Leftover> leftovers;
+    const std::string_view name = FileNamePart(target);
+    const std::string_view directory = DirectoryPart(target);
+    WIN32_FIND_DATAA found;
+    const HANDLE search = FindFirstFileA(JoinPath(directory, CatStrings('~', name, ".*")).c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE) return leftovers;
+    const ScopeExit close{[&] { FindClose(search); }};
+    do {
+        if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) continue;
+        if (const auto number = TemporaryNumber(found.cFileName, name))
+            leftovers.push_back({*number, TemporaryName(target, *number), std::nullopt});
+    } while (FindNextFileA(search, &found));
+    std::ranges::sort(leftovers, {}, &Leftover::number);
+    return leftovers;
+}
 
 // A save that was cut short may have left a temporary file, and it may hold the only copy of the
 // user's text. One is removed only when reading it shows nothing that is not kept elsewhere: it is
 // empty, or a beginning of the file, of the new bytes or of another leftover (of two alike, the one
 // with the higher number goes). Every other one stays, and is returned.
 std::vector<std::string> TidyLeftovers(const std::string& target, std::string_view bytes) {
-    std::vector<Leftover> leftovers;
-    for (int number = 0; number < kTemporaryNames; ++number) {
-        std::string path = TemporaryName(target, number);
-        if (FileExists(path)) leftovers.push_back({std::move(path), std::nullopt});
-    }
+    std::vector<Leftover> leftovers = FindLeftovers(target);
     if (leftovers.empty()) return {};
     const auto current = ReadWholeFile(target);
     for (Leftover& leftover : leftovers) leftover.content = ReadWholeFile(leftover.path);
@@ -136,24 +173,29 @@ std::vector<std::string> TidyLeftovers(const std::string& target, std::string_vi
     return kept;
 }
 
-// Each one that stays is named to the user once.
+// Those that stay and have not been named in this process are named to the user together.
 void TellOfLeftovers(const std::vector<std::string>& kept) {
     static std::vector<std::string> told;
+    std::vector<std::string> untold;
     for (const std::string& path : kept) {
         if (std::ranges::find(told, path) != told.end()) continue;
         told.push_back(path);
-        onLeftoverKept(path);
+        untold.push_back(path);
     }
+    if (!untold.empty()) onLeftoversKept(untold);
 }
 
+// A name that a leftover holds is passed over, however many there are: every kill during a save of
+// new text keeps one more, and the save must not fail for that.
 std::optional<Temporary> CreateTemporary(const std::string& target) {
-    for (int number = 0; number < kTemporaryNames; ++number) {
+    for (int number = 0; number < INT_MAX; ++number) {
         std::string path = TemporaryName(target, number);
         if (FileExists(path)) continue;
         UniqueHandle file =
             OwnFile(CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, 0, nullptr));
-        if (!file) return std::nullopt;
-        return Temporary{std::move(path), std::move(file)};
+        if (file) return Temporary{std::move(path), std::move(file)};
+        const DWORD error = GetLastError();
+        if (error != ERROR_FILE_EXISTS && error != ERROR_ALREADY_EXISTS) return std::nullopt;
     }
     return std::nullopt;
 }

@@ -29,9 +29,9 @@ std::optional<std::uint64_t> FileSize(std::string_view path);
 // After a failure, or a kill at any moment, the name holds the old file or the new one, whole.
 [[nodiscard]] bool SafeWriteFile(std::string_view path, std::string_view bytes);
 // A save cut short by a kill leaves its temporary file, which may then hold the only copy of a text.
-// The next save of that file removes what holds nothing new, and names each one that it keeps here,
-// once in a process.
-inline Callback<void(std::string_view leftover)> onLeftoverKept;
+// The next save of that file removes what holds nothing new, and names here, all at once, those that
+// it keeps and that no save of this process has named before.
+inline Callback<void(const std::vector<std::string>& leftovers)> onLeftoversKept;
 // The same with CR LF line ends.
 [[nodiscard]] bool SafeWriteTextFile(std::string_view path, std::string_view text);
 [[nodiscard]] bool SafeCopyFile(std::string_view from, std::string_view to);

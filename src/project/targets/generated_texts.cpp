@@ -31,10 +31,9 @@ bool IsVectorFile(const ProjectRecord& project, const ProjectFile& file) {
 
 std::string PreprocessTemplateCommand(std::string_view compilerCommandLine, const TargetChoice& target,
                                       std::string_view templateFile) {
+    // The program keeps the blank after it, when there is one, and each macro brings its own.
     const std::string_view program = ProgramPart(compilerCommandLine);
-    // The program keeps its blank, and the first macro brings its own.
-    std::string command = CatStrings(program, program.ends_with(' ') ? "" : " ",
-                                     OptionMacros(compilerCommandLine.substr(program.size())));
+    std::string command = CatStrings(program, OptionMacros(compilerCommandLine.substr(program.size())));
     if (target.useFloatingPoint) command += " -d__STP_FLOAT__";
     if (target.startup == StartupKind::Standard) command += " -d__STP_CRTS__";
     if (target.startup == StartupKind::DataInitialization) command += " -d__STP_CRTSI__";

@@ -309,6 +309,9 @@ TEST(Make, AGeneratedFileThatCannotBeWrittenStopsTheBuild) {
         const char* message;
         std::optional<StringList> programs;  // nothing where there is no script
     } cases[] = {
+        // Its lines would be counted again as this build's.
+        {".Vurl_Temp\\VURL.ERR", "Can't Access File: .Vurl_Temp\\VURL.ERR in Project directory. ",
+         std::nullopt},
         {".Vurl_Temp\\VURLBLD.BAT", "Can't Access File: .Vurl_Temp\\VURLBLD.BAT in Project directory. ",
          std::nullopt},
         {".Vurl_Temp\\paths.inc", "Can't Open Include List file: .Vurl_Temp\\paths.inc", StringList{}},

@@ -36,6 +36,19 @@ TEST(Utilities, ABuildRunsThemAndTheFiltersInOrderAndAMakeDoesNot) {
               (StringList{"Debug->Info (read only)", "Hex-Records (read only)", "Object-Info (read only)"}));
 }
 
+// A utility that ends well without writing its report must not show an earlier run's as its own.
+TEST(Utilities, AReportOfAnEarlierRunIsNotShownAsThisOnes) {
+    Ide ide;
+    ide.Start(WriteSmallProject(ide, CatStrings(Step("Qobj", "trouble"), Step("Qprd", "trouble"))));
+    ide.Write(".Vurl_Temp\\QOBJ.TMP", "an earlier inspection");
+    ide.Write(".Vurl_Temp\\QPRD.TMP", "an earlier examination");
+    ide.Run(IDM_BUILD);
+    EXPECT_EQ(ScriptPrograms(ide), (StringList{"qcn16", "qlnk", "trouble", "trouble"}));
+    EXPECT_EQ(Editors{ide}.Tabs(), StringList{});
+    EXPECT_FALSE(ide.Exists(".Vurl_Temp\\QOBJ.TMP"));
+    EXPECT_FALSE(ide.Exists(".Vurl_Temp\\QPRD.TMP"));
+}
+
 TEST(Utilities, AFailedOrCancelledStepEndsTheBuild) {
     Ide ide;
     ide.Start(WriteSmallProject(ide, CatStrings(Step("Qlabs"), Step("Qv695"), Step("User1", "trouble hang"),

@@ -295,6 +295,37 @@ TEST(EditorFiles, ALeftoverOfAnEarlierSaveIsNamedOnce) {
     EXPECT_FALSE(ide.Exists("~a.c.1.tmp"));
 }
 
+// Every kill during a save of new text keeps one more leftover; however many there are, the save goes
+// through, and those it keeps are named in one box.
+TEST(EditorFiles, ManyLeftoversNeitherBlockTheSaveNorEachGetABox) {
+    constexpr int kLeftovers = 18;
+    Ide ide;
+    ide.Write("a.c", "one");
+    for (int number = 0; number < kLeftovers; ++number) {
+        ide.Write(number == 0 ? std::string{"~a.c.tmp"} : CatStrings("~a.c.", number, ".tmp"),
+                  CatStrings("round ", number, " of other text"));
+    }
+    ide.Start();
+    const Editors editors{ide};
+    editors.Open("a.c");
+    editors.Type("x");
+    ide.PressKeys({VK_CONTROL, 'S'});
+    const std::string told = ide.Answer("Saves that were cut short left 18 files:");
+    ide.Finish();
+    EXPECT_EQ(ide.Read("a.c"), "xone");
+    EXPECT_EQ(editors.Tabs(), StringList{"a.c"});
+    for (int number = 0; number < kLeftovers; ++number) {
+        const std::string name = number == 0 ? std::string{"~a.c.tmp"} : CatStrings("~a.c.", number, ".tmp");
+        EXPECT_THAT(told, testing::HasSubstr(CatStrings("\\work\\", name, '\n'))) << name;
+        EXPECT_EQ(ide.Read(name), CatStrings("round ", number, " of other text"));
+    }
+
+    // Named once: the next save shows nothing.
+    editors.Type("y");
+    ide.Run(IDM_SAVE);
+    EXPECT_EQ(ide.Read("a.c"), "xyone");
+}
+
 // The user would count on a copy that is not there.
 TEST(EditorFiles, ABackupThatCannotBeWrittenIsReported) {
     Ide ide;

@@ -319,6 +319,9 @@ TEST(LinkFile, SwitchesBetweenAutomaticAndManual) {
     ide.Finish();
     EXPECT_THAT(ide.Read("thermostat.lkf"), AllOf(HasSubstr("# mine"), Not(HasSubstr("# dropped"))));
 
+    // While the file was manual, a change of the compiler's options left the preprocessed template as
+    // it was; it is made again.
+    ide.Write(".Vurl_Temp\\thermostat__lkf__.p", "# preprocessed for other options\n");
     tools.Choose({"Linker*"}, IDT_COMMAND_FILE_AUTOMATIC);
     ide.Answer("will remove all user changes", IDYES);
     ide.Finish();

@@ -101,6 +101,18 @@ TEST(ExternalCommand, ShowsAndLogsItsOutputAndTheParserFindsThePlace) {
     EXPECT_THAT(ide.Read(kLog), StartsWith("lint.bat \"a b\": " + box.substr(15, 10)));
 }
 
+// The output is shown all the same; the status tells that the log lacks it.
+TEST(ExternalCommand, ALogThatCannotBeWrittenIsToldInTheStatus) {
+    Ide ide;
+    const std::string project = ide.CopySample();
+    ide.Write(project, ide.Read(project) + "\r\n[EXTTOOL]\r\nCmd=cmd /c echo written\r\n");
+    ASSERT_TRUE(MakeDirectoryPath(ide.Path(kLog)));
+    ide.Start(project);
+    ide.Run(IDM_EXTERNAL_COMMAND);
+    EXPECT_EQ(PaneText(ide), "cmd /c echo written: \n written\r\n");
+    EXPECT_EQ(ide.Status(StatusPart::Middle), "Can't write .Vurl_Temp\\VURL.OUT");
+}
+
 TEST(ExternalCommand, OfTwoParsersOfOneNameTheOneOfferedFirstIsUsed) {
     Ide ide;
     const std::string folder = ide.InstallPath(".Vurl_Parsers");

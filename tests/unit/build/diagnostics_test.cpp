@@ -44,13 +44,35 @@ TEST(Diagnostics, ADriverMessageCountsWhereverItStands) {
     }
 }
 
-TEST(Diagnostics, ALongLineBecomesSeveral) {
-    const ErrorLines lines = ParseErrorFile("#error " + std::string(600, 'x') + "\r\n\r\nlast");
-    ASSERT_EQ(lines.size(), 4u);
-    EXPECT_EQ(lines[0].text.size(), 511u);
-    EXPECT_EQ(lines[1].text, std::string(96, 'x'));
-    EXPECT_EQ(lines[3].text, "last");
-    EXPECT_EQ(CountErrors(lines).errors, 1);
+// However long a line, every reader takes it whole: what a tool wrote far into a line is not a
+// diagnostic of its own.
+TEST(Diagnostics, ALongLineStaysOneLine) {
+    const std::string lateError = std::string(511, 'x') + "#error cp f.c:3 late";
+    const std::string lateMessage = std::string(505, 'x') + "command line too long";  // across 511
+    const struct {
+        std::string text;
+        size_t rows;
+        int errors;
+        bool barsTheLink;
+    } cases[] = {
+        {lateError, 1, 0, false},
+        {lateError + "\r\n#warning cp f.c:4 w\r\n", 2, 0, true},
+        {"#error " + std::string(600, 'x') + "\r\n\r\nlast", 3, 1, true},
+        {lateMessage, 1, 1, false},
+        {std::string(70'000, 'x') + "\nno memory", 2, 1, false},
+    };
+    for (const auto& [text, rows, errors, barsTheLink] : cases) {
+        const std::string head = text.substr(text.size() - std::min<size_t>(text.size(), 30));
+        const ErrorLines lines = ParseErrorFile(text);
+        ASSERT_EQ(lines.size(), rows) << head;
+        EXPECT_EQ(lines[0].text, text.substr(0, text.find_first_of("\r\n"))) << head;
+        EXPECT_EQ(CountErrors(lines).errors, errors) << head;
+        EXPECT_EQ(CountErrors(text).errors, errors) << head;
+        EXPECT_EQ(ToolErrorsOf(text).hasError, errors != 0) << head;
+        EXPECT_EQ(HasDiagnostics(text), barsTheLink) << head;
+        EXPECT_EQ(FailureNote(ToolErrorsOf(text), "cc f.c", 1).empty(), errors != 0) << head;
+    }
+    EXPECT_EQ(ParseDiagnostic(lateError), std::nullopt);
 }
 
 TEST(Diagnostics, Positions) {
@@ -63,6 +85,8 @@ TEST(Diagnostics, Positions) {
         {"#error cp c:\\src\\f.c:3(1+1) x", {{"c:\\src\\f.c", 3, 1, 1}}},
         {"#error cp c:\\src\\f.c: 3 x", {{"c:\\src\\f.c", 3, 0, 1024}}},
         {"#error Xcheck (rule 7) f.c:4 text", {{"f.c", 4, 0, 1024}}},
+        {"#error xcheck(7)f.c:4 text", {{"f.c", 4, 0, 1024}}},
+        {"#error Xcheck f.c:4 text, the remark never closed", {}},
         {"#error cp f.c:7(2-9) before the line", {{"f.c", 7, 0, 1024}}},
         {"#error cp f.c:99999999999999(3", {{"f.c", 100'000'000, 3, 1}}},
         {"#error lnk main.o:1 undefined", {}},

@@ -37,9 +37,11 @@ TEST_F(UtilityCommands, WithEverySetting) {
 
     project.qlabs.settings = {true, true, true, PagingStyle::Noral, ".ls", ".la", "lst"};
     Expect(Utility::AbsLister, R"(qlabs -a -v -l -pn -cl"lst" -r".ls" -s".la")");
-    // Not "c:", which would be the current directory of drive C.
+    // A single trailing backslash would escape the closing quote.
     project.qlabs.settings = {.listingDirectory = "c:\\"};
     Expect(Utility::AbsLister, R"(qlabs -cl"c:\\")");
+    project.qlabs.settings = {.listingDirectory = "out\\lst\\"};
+    Expect(Utility::AbsLister, R"(qlabs -cl"out\lst\\")");
     project.qlabs.settings = {.paging = PagingStyle::Standard};
     Expect(Utility::AbsLister, "qlabs -p");
 

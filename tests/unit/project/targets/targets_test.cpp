@@ -68,7 +68,8 @@ TEST(GeneratedFiles, PreprocessCommand) {
             {.vectorsAutomatic = true, .startup = StartupKind::Standard, .useFloatingPoint = true}, "t.tmp"),
         "cc  -d__OPT_PDEBUG__ -d__OPT_PMODL__ -d__STP_FLOAT__ -d__STP_CRTS__ -d__STP_VECTOR__ -sp -ec t.tmp");
     EXPECT_EQ(PreprocessTemplateCommand("cc", {.startup = StartupKind::DataInitialization}, "my t.tmp"),
-              "cc  -d__STP_CRTSI__ -sp -ec \"my t.tmp\"");
+              "cc -d__STP_CRTSI__ -sp -ec \"my t.tmp\"");
+    EXPECT_EQ(PreprocessTemplateCommand("cc", {.startup = StartupKind::UserDefined}, "t"), "cc -sp -ec t");
     EXPECT_EQ(
         PreprocessTemplateCommand("\"c:\\c++ tools\\cc\" -l", {.startup = StartupKind::UserDefined}, "t"),
         "\"c:\\c++ tools\\cc\"  -sp -ec t");
