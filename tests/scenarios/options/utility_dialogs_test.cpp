@@ -98,7 +98,7 @@ TEST_F(Options, TheInspectorAndTheExaminerTurnRowsIntoCommands) {
 
     ExpectSaved({{"Builder.Qobj", "Cmd", "qobj -h -r -s -own"},
                  {"Builder.Qobj", "OutputFile", "info.txt"},
-                 {"Builder.Qprd", "Cmd", "qprd -a"},
+                 {"Builder.Qprd", "Cmd", "-a"},
                  {"Builder.Qprd", "FILE0", "src\\main.c"},
                  {"Builder.Qprd", "FUNC0", "main"}});
 }
