@@ -35,7 +35,8 @@ TEST(LinkFile, SegmentHotSpotRewritesItsLineAlone) {
               "+seg\t# empty\r\n"
               "+seg .more -b 1 stray -n x\r\n"
               "+seg \"\" -n z\r\n"
-              "+seg -n x\r\n");
+              "+seg -n x\r\n"
+              "+seg .both -b 1 -e 2\r\n");
     ide.Start();
     const Editors editors{ide};
     editors.Open("a.lkf");
@@ -76,6 +77,11 @@ TEST(LinkFile, SegmentHotSpotRewritesItsLineAlone) {
     ide.Answer(" Missing Input Spec ");
     dialog.Select(IDC_SEG_INPUT, ".data").Close(IDC_LKF_OK);
 
+    // A line may give both ends of a segment, which the fields show as they are.
+    dialog = ClickHotSpot(ide, "seg .both", "Segment Definition");
+    EXPECT_EQ(dialog.Item(IDC_SEG_END).Text(), "2");
+    dialog.Close(IDC_LKF_OK);
+
     ide.Finish();
     editors.Click("seg -n");
     ide.Answer("Incorrect Segment definition ");
@@ -88,7 +94,8 @@ TEST(LinkFile, SegmentHotSpotRewritesItsLineAlone) {
               "+seg .bss -a code -w 8\t# empty\r\n"
               "+seg .more -b 1 -n y stray -n x\r\n"
               "+seg .data -n z\r\n"
-              "+seg -n x\r\n");
+              "+seg -n x\r\n"
+              "+seg .both -b 1 -e 2\r\n");
 }
 
 // One product relocates physical addresses, and shows the option for every segment.
