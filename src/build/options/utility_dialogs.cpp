@@ -105,7 +105,8 @@ protected:
     // leaves it so stores none, and never a paging that the user did not choose.
     template <typename Paging, size_t kCount>
     void BindPaging(const RadioButton<Paging> (&buttons)[kCount], Paging& paging, bool preselect) {
-        const bool known = std::ranges::find(buttons, paging, &RadioButton<Paging>::value) != std::end(buttons);
+        const bool known =
+            std::ranges::find(buttons, paging, &RadioButton<Paging>::value) != std::end(buttons);
         Item(IDC_PAGING).Check(known);
         const Paging checked = known ? paging : preselect ? buttons[0].value : Paging::None;
         for (const auto& [value, id] : buttons) {

@@ -145,7 +145,8 @@ TEST(LinkFile, SymbolAndGroupHotSpots) {
 
 // A lone CR ends a line for the editor, and so for the lists; a line that is rewritten keeps it.
 TEST(LinkFile, TheListsTakeTheLinesThatTheEditorShows) {
-    const std::string text = "+seg .vec -n code -s rom\r+seg .const -a code\r+def _top=_end\r+def _end =end(code)\r";
+    const std::string text =
+        "+seg .vec -n code -s rom\r+seg .const -a code\r+def _top=_end\r+def _end =end(code)\r";
     Ide ide;
     ide.Write("a.lkf", text);
     ide.Start();
@@ -171,7 +172,8 @@ TEST(LinkFile, TheListsTakeTheLinesThatTheEditorShows) {
 
     ClickHotSpot(ide, "seg .vec", "Segment Definition").SetText(IDC_SEG_NAME, "boot").Close(IDC_LKF_OK);
     ide.Run(IDM_SAVE);
-    const std::string saved = "+seg .vec -n boot -s rom\r+seg .const -a code\r+def _top=_end\r+def _end =end(code)\r";
+    const std::string saved =
+        "+seg .vec -n boot -s rom\r+seg .const -a code\r+def _top=_end\r+def _end =end(code)\r";
     EXPECT_EQ(ide.Read("a.lkf"), saved);
     dialog = ClickHotSpot(ide, "seg .const", "Segment Definition");
     dialog.Click(IDC_SEG_AFTER).Click(IDC_SEG_AFTER);

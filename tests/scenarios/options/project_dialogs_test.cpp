@@ -144,9 +144,7 @@ TEST_F(Options, ALibraryIsNamedAndListedAndRunsNoUtilities) {
     EXPECT_FALSE(unnamed.Item(IDC_LIB_OUTPUT_FIND).IsEnabled());
     unnamed.Click(IDC_OUTPUT_CHECK);
     EXPECT_FALSE(unnamed.Item(IDC_LIB_OUTPUT_FIND).IsEnabled());
-    unnamed.Type(IDC_OUTPUT_FILE, "My Lib.n16")
-        .Click(IDC_LIB_NO_PATH_NAMES)
-        .Close(IDC_SETTINGS_OK);
+    unnamed.Type(IDC_OUTPUT_FILE, "My Lib.n16").Click(IDC_LIB_NO_PATH_NAMES).Close(IDC_SETTINGS_OK);
     ExpectSaved({{"Project", "ExecName", "My Lib.n16"},
                  {"Librarian", "NOPATH", "YES"},
                  {"Librarian", "Create", "YES"},
