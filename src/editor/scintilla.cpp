@@ -20,6 +20,12 @@ TextRange ScintillaControl::Line(int line) const {
     return {LineStart(line), Send(SCI_GETLINEENDPOSITION, line)};
 }
 
+StringList ScintillaControl::Lines() const {
+    StringList lines;
+    for (int line = 0; line < LineCount(); ++line) lines.push_back(Text(Line(line)));
+    return lines;
+}
+
 void ScintillaControl::Select(TextRange range) const {
     for (const Position end : {range.start, range.end}) {
         if (const int line = LineOf(end); !Send(SCI_GETLINEVISIBLE, line)) Send(SCI_ENSUREVISIBLE, line);

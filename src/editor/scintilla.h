@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/text.h"
 #include "base/win/controls.h"
 #include "base/win/window.h"
 
@@ -50,6 +51,8 @@ public:
     int LineOf(Position position) const { return static_cast<int>(Send(SCI_LINEFROMPOSITION, position)); }
     // Without its line end.
     TextRange Line(int line) const;
+    // Every line as the control counts them, which a lone CR ends as well as LF, without its end.
+    StringList Lines() const;
     Position LineStart(int line) const { return Send(SCI_POSITIONFROMLINE, line); }
     int ColumnOf(Position position) const { return static_cast<int>(Send(SCI_GETCOLUMN, position)); }
 

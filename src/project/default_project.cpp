@@ -33,6 +33,7 @@ bool ReloadDefaultToolCommands() {
     ProjectRecord& project = DefaultProject();
     project.qobj.commandLine = commands.qobj;
     project.qprd.commandLine = commands.qprd;
+    project.qprd.program = "qprd";
     project.qlabs.commandLine = commands.qlabs;
     project.qhex.commandLine = commands.qhex;
     if (!commands.debugger.empty()) project.debuggers[0].command = commands.debugger;

@@ -8,7 +8,9 @@
 namespace vurl {
 
 void Fuzz(std::string_view input) {
-    for (const auto list : {SegmentInputs, SegmentNamesAndSections, SegmentSpaces, SymbolNames}) list(input);
+    StringList lines;
+    for (const std::string_view line : SplitLines(input)) lines.emplace_back(line);
+    for (const auto list : {SegmentInputs, SegmentNamesAndSections, SegmentSpaces, SymbolNames}) list(lines);
     if (const StringList chips = ChipNames(input); !chips.empty())
         ChipLinkFile(input, chips.back(), "c:\\lib");
 

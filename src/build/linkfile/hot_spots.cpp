@@ -51,7 +51,7 @@ void EditLkfSegmentLine(const EditRecord& edit, const ClickedLine& line) {
     const auto segment = ParseSegment(arguments);
     if (!segment) {
         VurlWarning("Incorrect Segment definition ");
-    } else if (const auto changed = AskSegment(edit.control.Handle(), edit.control.Text(),
+    } else if (const auto changed = AskSegment(edit.control.Handle(), edit.control.Lines(),
                                                Trim(arguments).empty() ? std::nullopt : segment)) {
         line.Rewrite(ComposeSegment(*changed));
     }
@@ -60,7 +60,7 @@ void EditLkfSegmentLine(const EditRecord& edit, const ClickedLine& line) {
 void EditLkfSymbolLine(const EditRecord& edit, const ClickedLine& line) {
     const auto symbol = ParseSymbol(line.Arguments());
     if (!symbol) return;
-    if (const auto changed = AskSymbol(edit.control.Text(), symbol)) line.Rewrite(ComposeSymbol(*changed));
+    if (const auto changed = AskSymbol(edit.control.Lines(), symbol)) line.Rewrite(ComposeSymbol(*changed));
 }
 
 }  // namespace

@@ -45,12 +45,12 @@ std::string InsertProjectLibs() {
 }
 
 std::string InsertSegmentDialog(const EditRecord* edit) {
-    const auto segment = AskSegment(MainWindow(), edit ? edit->control.Text() : "", std::nullopt);
+    const auto segment = AskSegment(MainWindow(), edit ? edit->control.Lines() : StringList{}, std::nullopt);
     return segment ? CatStrings(kSegmentKeyword, ' ', ComposeSegment(*segment), '\n') : "";
 }
 
 std::string InsertSymbolDialog(const EditRecord* edit) {
-    const auto symbol = AskSymbol(edit ? edit->control.Text() : "", std::nullopt);
+    const auto symbol = AskSymbol(edit ? edit->control.Lines() : StringList{}, std::nullopt);
     return symbol ? CatStrings(kSymbolKeyword, ' ', ComposeSymbol(*symbol), '\n') : "";
 }
 

@@ -20,18 +20,18 @@ std::string_view FirstWord(std::string_view text) {
 }
 
 // What follows the keyword on each line that begins with it.
-std::vector<std::string_view> ArgumentsOf(std::string_view text, std::string_view keyword) {
+std::vector<std::string_view> ArgumentsOf(const StringList& lines, std::string_view keyword) {
     std::vector<std::string_view> arguments;
-    for (const std::string_view line : SplitLines(text)) {
+    for (const std::string_view line : lines) {
         const std::string_view command = NonBlank(line.substr(0, line.find('#')));
         if (command.starts_with(keyword)) arguments.push_back(command.substr(keyword.size()));
     }
     return arguments;
 }
 
-StringList SegmentOptionValues(std::string_view text, std::string_view option) {
+StringList SegmentOptionValues(const StringList& lines, std::string_view option) {
     StringList values;
-    for (std::string_view rest : ArgumentsOf(text, kSegmentKeyword)) {
+    for (std::string_view rest : ArgumentsOf(lines, kSegmentKeyword)) {
         while (Contains(rest, option)) {
             rest.remove_prefix(rest.find(option) + option.size());
             values.emplace_back(FirstWord(rest));
@@ -64,21 +64,21 @@ std::string_view IncludedGroupName(std::string_view arguments) {
     return {arguments.begin(), std::ranges::find_if_not(arguments, IsWordCharacter)};
 }
 
-StringList SegmentInputs(std::string_view text) {
+StringList SegmentInputs(const StringList& lines) {
     StringList inputs;
-    for (const std::string_view arguments : ArgumentsOf(text, kSegmentKeyword)) {
+    for (const std::string_view arguments : ArgumentsOf(lines, kSegmentKeyword)) {
         AddUnlessBegun(inputs, FirstWord(arguments));
     }
     for (const std::string_view section : kInputSections) AddUnlessBegun(inputs, section);
     return inputs;
 }
 
-StringList SegmentNames(std::string_view text) {
-    return SegmentOptionValues(text, "-n");
+StringList SegmentNames(const StringList& lines) {
+    return SegmentOptionValues(lines, "-n");
 }
 
-StringList SegmentNamesAndSections(std::string_view text) {
-    StringList names = SegmentNames(text);
+StringList SegmentNamesAndSections(const StringList& lines) {
+    StringList names = SegmentNames(lines);
     for (const std::string_view section : kSymbolSections) {
         const auto equals = [&](std::string_view name) { return EqualsIgnoringCase(name, section); };
         if (std::ranges::none_of(names, equals)) names.emplace_back(section);
@@ -86,13 +86,13 @@ StringList SegmentNamesAndSections(std::string_view text) {
     return names;
 }
 
-StringList SegmentSpaces(std::string_view text) {
-    return SegmentOptionValues(text, "-s");
+StringList SegmentSpaces(const StringList& lines) {
+    return SegmentOptionValues(lines, "-s");
 }
 
-StringList SymbolNames(std::string_view text) {
+StringList SymbolNames(const StringList& lines) {
     StringList names;
-    for (const std::string_view arguments : ArgumentsOf(text, kSymbolKeyword)) {
+    for (const std::string_view arguments : ArgumentsOf(lines, kSymbolKeyword)) {
         names.emplace_back(FirstWord(arguments.substr(0, arguments.find('='))));
     }
     return names;

@@ -24,13 +24,13 @@ ArgumentRange FindArguments(std::string_view line, size_t keywordEnd);
 // The group that the arguments of a "+inc" line name: the word characters that they begin with.
 std::string_view IncludedGroupName(std::string_view arguments);
 
-// What the dialogs offer in their lists, from the text of the whole file and in its order.
-// The inputs come once each, and the standard sections after them. An option or a "+def" without
-// a word after it gives an empty entry.
-StringList SegmentInputs(std::string_view text);
-StringList SegmentNames(std::string_view text);
-StringList SegmentNamesAndSections(std::string_view text);
-StringList SegmentSpaces(std::string_view text);
-StringList SymbolNames(std::string_view text);
+// What the dialogs offer in their lists, from every line of the file in its order: the lines as its
+// editor holds them, without their ends. The inputs come once each, and the standard sections
+// after them. An option or a "+def" without a word after it gives an empty entry.
+StringList SegmentInputs(const StringList& lines);
+StringList SegmentNames(const StringList& lines);
+StringList SegmentNamesAndSections(const StringList& lines);
+StringList SegmentSpaces(const StringList& lines);
+StringList SymbolNames(const StringList& lines);
 
 }  // namespace vurl

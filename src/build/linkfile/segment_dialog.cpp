@@ -51,7 +51,7 @@ constexpr int kAddressFields[] = {IDC_SEG_PHYSICAL, IDC_SEG_END, IDC_SEG_LOGICAL
 // A field that is grayed gives no option; whatever has no control stays as it came.
 class SegmentDialog : public LinkDialog {
 public:
-    SegmentDialog(std::string_view linkFile, const std::optional<Segment>& segment)
+    SegmentDialog(const StringList& linkFile, const std::optional<Segment>& segment)
         : LinkDialog("LKFSEG"),
           linkFile_(linkFile),
           segment_(segment.value_or(Segment{})),
@@ -140,14 +140,14 @@ private:
         segment_.initialization.insert(0, letters);
     }
 
-    std::string_view linkFile_;
+    const StringList& linkFile_;
     Segment segment_;
     bool isNew_;
 };
 
 }  // namespace
 
-std::optional<SegmentDefinition> AskSegment(HWND owner, std::string_view linkFile,
+std::optional<SegmentDefinition> AskSegment(HWND owner, const StringList& linkFile,
                                             const std::optional<SegmentDefinition>& segment) {
     SegmentDialog dialog{linkFile, segment};
     if (!dialog.RunModal(owner)) return std::nullopt;

@@ -3,15 +3,15 @@
 #include <windows.h>
 
 #include <optional>
-#include <string_view>
 
+#include "base/text.h"
 #include "build/linkfile/segment_definition.h"
 
 namespace vurl {
 
-// Lets the user change a segment, or define a new one. The lists offer what the text of the link file
-// holds. Nothing after Cancel.
-std::optional<SegmentDefinition> AskSegment(HWND owner, std::string_view linkFile,
+// Lets the user change a segment, or define a new one. The lists offer what the lines of the link file
+// hold. Nothing after Cancel.
+std::optional<SegmentDefinition> AskSegment(HWND owner, const StringList& linkFile,
                                             const std::optional<SegmentDefinition>& segment);
 
 }  // namespace vurl

@@ -12,7 +12,7 @@ namespace {
 struct KindButton {
     int id;
     SymbolKind kind;
-    StringList (*choices)(std::string_view linkFile);  // null for a value that is typed
+    StringList (*choices)(const StringList& linkFile);  // null for a value that is typed
 };
 
 constexpr KindButton kKindButtons[] = {
@@ -28,7 +28,7 @@ constexpr KindButton kKindButtons[] = {
 
 class SymbolDialog : public LinkDialog {
 public:
-    SymbolDialog(std::string_view linkFile, const std::optional<SymbolDefinition>& symbol)
+    SymbolDialog(const StringList& linkFile, const std::optional<SymbolDefinition>& symbol)
         : LinkDialog("LKFSYMB"),
           linkFile_(linkFile),
           symbol_(symbol.value_or(SymbolDefinition{})),
@@ -89,7 +89,7 @@ private:
         return true;
     }
 
-    std::string_view linkFile_;
+    const StringList& linkFile_;
     SymbolDefinition symbol_;
     bool isNew_;
     const KindButton* button_ = nullptr;
@@ -97,7 +97,7 @@ private:
 
 }  // namespace
 
-std::optional<SymbolDefinition> AskSymbol(std::string_view linkFile,
+std::optional<SymbolDefinition> AskSymbol(const StringList& linkFile,
                                           const std::optional<SymbolDefinition>& symbol) {
     SymbolDialog dialog{linkFile, symbol};
     if (!dialog.RunModal()) return std::nullopt;

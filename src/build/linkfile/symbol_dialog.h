@@ -1,15 +1,15 @@
 #pragma once
 
 #include <optional>
-#include <string_view>
 
+#include "base/text.h"
 #include "build/linkfile/symbol_definition.h"
 
 namespace vurl {
 
 // Lets the user change a symbol, or define a new one when none is given. The list offers what the
-// text of the link file holds. Nothing after Cancel.
-std::optional<SymbolDefinition> AskSymbol(std::string_view linkFile,
+// lines of the link file hold. Nothing after Cancel.
+std::optional<SymbolDefinition> AskSymbol(const StringList& linkFile,
                                           const std::optional<SymbolDefinition>& symbol);
 
 }  // namespace vurl

@@ -26,7 +26,7 @@ private:
         AddTypedItems(IDC_QPRD_ADD_FUNCTION, IDC_QPRD_FUNCTIONS);
         OfferProjectFiles();
         OnStore([this] {
-            step_.commandLine = OptionCommandLine(Tool());
+            step_.commandLine = step_.program + SelectedWords(Tool());
             step_.settings = settings_;
         });
 

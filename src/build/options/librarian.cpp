@@ -5,7 +5,6 @@
 #include "build/options/settings_dialog.h"
 #include "build/runner/runner.h"
 #include "editor/edit_files.h"
-#include "frame/message_boxes.h"
 #include "project/browser/file_view.h"
 #include "project/model/current_project.h"
 #include "resources/options.h"
@@ -20,12 +19,16 @@ public:
 
 private:
     void OnInit() override {
-        // A checked box with an empty edit names no library, as an unchecked one does.
-        BindFile({.checkId = IDC_OUTPUT_CHECK,
-                  .editId = IDC_OUTPUT_FILE,
-                  .mayBeEmpty = true,
-                  .grayedWithBox = false},
-                 IDC_LIB_OUTPUT_FIND, librarian_.outputFile);
+        // A checked box with an empty edit names no library, as an unchecked one does. The button
+        // is offered for a library that is already named, whatever the box says afterwards.
+        BindOptionalText({.checkId = IDC_OUTPUT_CHECK,
+                          .editId = IDC_OUTPUT_FILE,
+                          .mayBeEmpty = true,
+                          .grayedWithBox = false},
+                         librarian_.outputFile);
+        Item(IDC_LIB_OUTPUT_FIND).Enable(!librarian_.outputFile.empty());
+        On(IDC_LIB_OUTPUT_FIND, BN_CLICKED,
+           [this] { BrowseToolOutputFile(IDC_OUTPUT_FILE, {AllFilesFilter()}); });
         BindFlag(IDC_LIB_CREATE_NEW, librarian_.createNew);
         BindFlag(IDC_LIB_NO_PATH_NAMES, librarian_.noPathNames);
     }
@@ -35,9 +38,9 @@ private:
 
 void ListLibrary(std::string_view option, std::string_view title, std::string_view library) {
     const std::string listing = TempFileName();
-    if (RunProcessToFile(CatStrings("qlib ", option, QuotedIfBlank(library)), listing) &&
-        !OpenEditFile(CatStrings(title, library), listing, EditMode::ReadOnly)) {
-        ShowAccessError(listing);
+    // The editor says itself when it has no room for the listing.
+    if (RunProcessToFile(CatStrings("qlib ", option, QuotedIfBlank(library)), listing)) {
+        OpenEditFile(CatStrings(title, library), listing, EditMode::ReadOnly);
     }
     RemoveFile(listing);
 }

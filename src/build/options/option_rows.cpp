@@ -49,8 +49,6 @@ void OptionRows::Draw(const DRAWITEMSTRUCT& row) const {
     label.left += kLabelLeft;
     DrawTextA(row.hDC, option.label.c_str(), -1, &label,
               DT_SINGLELINE | DT_BOTTOM | DT_NOPREFIX | DT_END_ELLIPSIS);
-    label.left -= kRowPadding;
-    if (row.itemState & ODS_FOCUS) DrawFocusRect(row.hDC, &label);
 }
 
 bool OptionRows::Toggle() {

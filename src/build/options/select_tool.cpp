@@ -12,24 +12,21 @@ namespace {
 class ToolSelectionDialog final : public Dialog {
 public:
     ToolSelectionDialog(ToolList& tools, const ToolDefinition* current)
-        : Dialog("TOOLSEL", IDC_SETTINGS_OK, IDC_SETTINGS_CANCEL), current_(current) {
-        for (ToolDefinition& tool : tools) {
-            if (tool.Name().empty()) {
-                VurlError("Unnamed Tool ");
-            } else {
-                listed_.push_back(&tool);
-            }
-        }
-    }
+        : Dialog("TOOLSEL", IDC_SETTINGS_OK, IDC_SETTINGS_CANCEL), tools_(tools), current_(current) {}
 
     ToolDefinition* Chosen() const { return chosen_; }
 
 private:
     void OnInit() override {
         const ListControl list = List(IDC_TOOL_LIST);
-        for (const ToolDefinition* tool : listed_) {
-            const int row = list.Add(tool->Name());
-            if (tool == current_) list.Select(row);
+        for (ToolDefinition& tool : tools_) {
+            if (tool.Name().empty()) {
+                VurlError("Unnamed Tool ");
+                continue;
+            }
+            listed_.push_back(&tool);
+            const int row = list.Add(tool.Name());
+            if (&tool == current_) list.Select(row);
         }
     }
 
@@ -38,6 +35,7 @@ private:
         return true;
     }
 
+    ToolList& tools_;
     std::vector<ToolDefinition*> listed_;
     const ToolDefinition* current_;
     ToolDefinition* chosen_ = nullptr;

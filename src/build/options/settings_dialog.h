@@ -53,6 +53,8 @@ protected:
                   const FileFilters& filters = {AllFilesFilter()});
     // With the usual ids.
     void BindOutputFile(std::string& path, std::string_view complaint);
+    // Puts the chosen file into the edit, as the project names its files.
+    void BrowseToolOutputFile(int editId, const FileFilters& filters) const;
 
     // The button removes the selected entry, and is enabled while there is one.
     void BindList(int listId, int removeId, StringList& entries);
@@ -76,7 +78,6 @@ private:
         Action action;
     };
 
-    void BrowseToolOutputFile(int editId, const FileFilters& filters) const;
     void Fold(SIZE size);
     void Unfold(SIZE size);
 

@@ -101,25 +101,23 @@ protected:
     }
 
     // The buttons show while the paging box is checked. A value that no button stands for, as a
-    // project file may hold, shows as the button of `other`, which OK then stores.
+    // project file may hold, gives the tool no paging option, and so it shows as none: an OK that
+    // leaves it so stores none, and never a paging that the user did not choose.
     template <typename Paging, size_t kCount>
-    void BindPaging(const RadioButton<Paging> (&buttons)[kCount], Paging& paging, Paging other,
-                    bool preselect) {
-        const Control box = Item(IDC_PAGING);
-        box.Check(paging != Paging::None);
+    void BindPaging(const RadioButton<Paging> (&buttons)[kCount], Paging& paging, bool preselect) {
         const bool known =
             std::ranges::find(buttons, paging, &RadioButton<Paging>::value) != std::end(buttons);
-        Paging shown = known ? paging : other;
-        if (paging == Paging::None) shown = preselect ? buttons[0].value : Paging::None;
+        Item(IDC_PAGING).Check(known);
+        const Paging checked = known ? paging : preselect ? buttons[0].value : Paging::None;
         for (const auto& [value, id] : buttons) {
             // Unchecking them all would leave the group without a tab stop.
-            if (shown != Paging::None) Item(id).Check(value == shown);
+            if (checked != Paging::None) Item(id).Check(value == checked);
             Follow(IDC_PAGING, [button = Item(id)](bool on) { button.Show(on); });
         }
-        OnStore([this, box, &buttons, &paging] {
+        OnStore([this, &buttons, &paging] {
             paging = Paging::None;
             for (const auto& [value, id] : buttons) {
-                if (box.IsChecked() && Item(id).IsChecked()) paging = value;
+                if (Item(IDC_PAGING).IsChecked() && Item(id).IsChecked()) paging = value;
             }
         });
     }
@@ -180,8 +178,7 @@ private:
         BindFlag(IDC_QLABS_LIBRARIES, settings_.processLibraries);
         BindFlag(IDC_VERBOSE, settings_.verbose);
         BindFlag(IDC_QLABS_PROJECT_ONLY, settings_.projectDirectoryOnly);
-        BindPaging(kListerPagingStyles, settings_.paging, PagingStyle::Standard,
-                   /*preselect=*/IsConfigured());
+        BindPaging(kListerPagingStyles, settings_.paging, /*preselect=*/IsConfigured());
         BindText(IDC_QLABS_LISTING_EXTENSION, settings_.listingExtension);
         BindText(IDC_QLABS_ABSOLUTE_EXTENSION, settings_.absoluteExtension);
         BindText(IDC_QLABS_DIRECTORY, settings_.listingDirectory);
@@ -199,7 +196,7 @@ private:
         BindFlag(IDC_QV695_OLD_FORMAT, settings_.oldFormat);
         BindFlag(IDC_REVERSE_BIT_FIELDS, settings_.reverseBitFields);
         BindFlag(IDC_VERBOSE, settings_.verbose);
-        BindPaging(kPagingModes, settings_.paging, PagingMode::Logical, /*preselect=*/!IsConfigured());
+        BindPaging(kPagingModes, settings_.paging, /*preselect=*/!IsConfigured());
         BindOutputFile(settings_.outputFile, kNoOutputName);
         // The model is read from the project file alone; the record that OK builds has none.
         OnStore([this] { settings_.model.clear(); });
@@ -222,7 +219,7 @@ private:
         BindFlag(IDC_QVDWF_STACK_OFFSET, settings_.stackOffset);
         BindFlag(IDC_REVERSE_BIT_FIELDS, settings_.reverseBitFields);
         BindFlag(IDC_VERBOSE, settings_.verbose);
-        BindPaging(kPagingModes, settings_.paging, PagingMode::Logical, /*preselect=*/false);
+        BindPaging(kPagingModes, settings_.paging, /*preselect=*/false);
         BindText(IDC_QVDWF_BANK_START, settings_.bankStart);
         BindText(IDC_QVDWF_BANK_SHIFT, settings_.bankShift);
         BindOutputFile(settings_.outputFile, kNoOutputName);

@@ -93,6 +93,9 @@ struct DwarfConverterSettings {
 struct BuilderStep {
     bool run = false;
     std::string commandLine;
+    // Only the default project knows the program's name. Its dialog writes the name in front of the
+    // options, where a loaded project's writes the options alone.
+    std::string program;
 };
 
 struct ObjInspectorStep : BuilderStep {

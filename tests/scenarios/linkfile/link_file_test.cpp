@@ -35,7 +35,8 @@ TEST(LinkFile, SegmentHotSpotRewritesItsLineAlone) {
               "+seg\t# empty\r\n"
               "+seg .more -b 1 stray -n x\r\n"
               "+seg \"\" -n z\r\n"
-              "+seg -n x\r\n");
+              "+seg -n x\r\n"
+              "+seg .both -b 1 -e 2\r\n");
     ide.Start();
     const Editors editors{ide};
     editors.Open("a.lkf");
@@ -76,6 +77,11 @@ TEST(LinkFile, SegmentHotSpotRewritesItsLineAlone) {
     ide.Answer(" Missing Input Spec ");
     dialog.Select(IDC_SEG_INPUT, ".data").Close(IDC_LKF_OK);
 
+    // A line may give both ends of a segment, which the fields show as they are.
+    dialog = ClickHotSpot(ide, "seg .both", "Segment Definition");
+    EXPECT_EQ(dialog.Item(IDC_SEG_END).Text(), "2");
+    dialog.Close(IDC_LKF_OK);
+
     ide.Finish();
     editors.Click("seg -n");
     ide.Answer("Incorrect Segment definition ");
@@ -88,7 +94,8 @@ TEST(LinkFile, SegmentHotSpotRewritesItsLineAlone) {
               "+seg .bss -a code -w 8\t# empty\r\n"
               "+seg .more -b 1 -n y stray -n x\r\n"
               "+seg .data -n z\r\n"
-              "+seg -n x\r\n");
+              "+seg -n x\r\n"
+              "+seg .both -b 1 -e 2\r\n");
 }
 
 // One product relocates physical addresses, and shows the option for every segment.
@@ -134,6 +141,44 @@ TEST(LinkFile, SymbolAndGroupHotSpots) {
     ide.Finish();
     EXPECT_EQ(editors.Text(),
               "+seg .bss -n .bss\n+def heap=end(.bss)+2 # x=1\n+def base=@.text\n+inc \"Drivers.grp\"\n");
+}
+
+// A lone CR ends a line for the editor, and so for the lists; a line that is rewritten keeps it.
+TEST(LinkFile, TheListsTakeTheLinesThatTheEditorShows) {
+    const std::string text =
+        "+seg .vec -n code -s rom\r+seg .const -a code\r+def _top=_end\r+def _end =end(code)\r";
+    Ide ide;
+    ide.Write("a.lkf", text);
+    ide.Start();
+    const Editors editors{ide};
+    editors.Open("a.lkf");
+
+    DialogWindow dialog = ClickHotSpot(ide, "seg .const", "Segment Definition");
+    EXPECT_EQ(dialog.List(IDC_SEG_INPUT).Entries(),
+              (StringList{".vec", ".const", ".text", ".data", ".bss", ".bsct", ".ubsct", ".share", ".bit"}));
+    EXPECT_EQ(dialog.List(IDC_SEG_SPACE).Entries(), StringList{"rom"});
+    dialog.Click(IDC_SEG_AFTER).Click(IDC_SEG_AFTER);
+    EXPECT_EQ(dialog.List(IDC_SEG_AFTER_NAME).Entries(), StringList{"code"});
+    dialog.Close(IDC_LKF_OK);
+
+    dialog = ClickHotSpot(ide, "def _end", "Symbol Definition");
+    EXPECT_EQ(dialog.List(IDC_SYM_CHOICE).Entries(), StringList{"code"});
+    dialog.Close(IDC_LKF_OK);
+    dialog = ClickHotSpot(ide, "def _top", "Symbol Definition");
+    EXPECT_EQ(dialog.List(IDC_SYM_CHOICE).Entries(), (StringList{"_end", "_top"}));
+    dialog.Close(IDC_LKF_OK);
+    ide.Finish();
+    EXPECT_EQ(editors.Text(), text);
+
+    ClickHotSpot(ide, "seg .vec", "Segment Definition").SetText(IDC_SEG_NAME, "boot").Close(IDC_LKF_OK);
+    ide.Run(IDM_SAVE);
+    const std::string saved =
+        "+seg .vec -n boot -s rom\r+seg .const -a code\r+def _top=_end\r+def _end =end(code)\r";
+    EXPECT_EQ(ide.Read("a.lkf"), saved);
+    dialog = ClickHotSpot(ide, "seg .const", "Segment Definition");
+    dialog.Click(IDC_SEG_AFTER).Click(IDC_SEG_AFTER);
+    EXPECT_EQ(dialog.List(IDC_SEG_AFTER_NAME).Entries(), StringList{"boot"});
+    dialog.Close(IDC_LKF_CANCEL);
 }
 
 // The list's search ignores case; the definition is taken only in its own. One that the list lacks

@@ -131,19 +131,20 @@ TEST_F(Options, ALibraryIsNamedAndListedAndRunsNoUtilities) {
 
     Tree{ide, ProjectView::Tools}.RightClick({"Librarian", "Options"});
     const DialogWindow dialog = ide.Dialog("Librarian Configuration");
+    // Find is offered while a library is named when the dialog opens, and the box does not change that.
     EXPECT_TRUE(dialog.Item(IDC_OUTPUT_CHECK).IsChecked());
     dialog.Click(IDC_OUTPUT_CHECK);
     EXPECT_TRUE(dialog.Item(IDC_OUTPUT_FILE).IsEnabled());
-    EXPECT_FALSE(dialog.Item(IDC_LIB_OUTPUT_FIND).IsEnabled());
+    EXPECT_TRUE(dialog.Item(IDC_LIB_OUTPUT_FIND).IsEnabled());
     dialog.Click(IDC_OUTPUT_CHECK).SetText(IDC_OUTPUT_FILE, "").Close(IDC_SETTINGS_OK);
     ExpectSaved({{"Project", "ExecName", "thermostat.n16"}});
 
     Tree{ide, ProjectView::Tools}.RightClick({"Librarian", "Options"});
-    ide.Dialog("Librarian Configuration")
-        .Click(IDC_OUTPUT_CHECK)
-        .Type(IDC_OUTPUT_FILE, "My Lib.n16")
-        .Click(IDC_LIB_NO_PATH_NAMES)
-        .Close(IDC_SETTINGS_OK);
+    const DialogWindow unnamed = ide.Dialog("Librarian Configuration");
+    EXPECT_FALSE(unnamed.Item(IDC_LIB_OUTPUT_FIND).IsEnabled());
+    unnamed.Click(IDC_OUTPUT_CHECK);
+    EXPECT_FALSE(unnamed.Item(IDC_LIB_OUTPUT_FIND).IsEnabled());
+    unnamed.Type(IDC_OUTPUT_FILE, "My Lib.n16").Click(IDC_LIB_NO_PATH_NAMES).Close(IDC_SETTINGS_OK);
     ExpectSaved({{"Project", "ExecName", "My Lib.n16"},
                  {"Librarian", "NOPATH", "YES"},
                  {"Librarian", "Create", "YES"},

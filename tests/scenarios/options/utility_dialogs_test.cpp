@@ -98,7 +98,7 @@ TEST_F(Options, TheInspectorAndTheExaminerTurnRowsIntoCommands) {
 
     ExpectSaved({{"Builder.Qobj", "Cmd", "qobj -h -r -s -own"},
                  {"Builder.Qobj", "OutputFile", "info.txt"},
-                 {"Builder.Qprd", "Cmd", "qprd -a"},
+                 {"Builder.Qprd", "Cmd", "-a"},
                  {"Builder.Qprd", "FILE0", "src\\main.c"},
                  {"Builder.Qprd", "FUNC0", "main"}});
 }
@@ -132,13 +132,18 @@ TEST_F(Options, TheListerAndTheConvertersStoreTheirPaging) {
            {qvdwarf, "SPECIFICS", "YES"},
            {qvdwarf, "Paged", "5"}});
 
-    // A paging digit that no button stands for shows as the lister's first button, and as the
-    // converters' last.
+    // A paging digit that no button stands for gives the tool no paging option, and shows as none:
+    // an OK that changes nothing stores none. The lister's first button waits behind the box.
     const DialogWindow unknown = Open(IDM_SETUP_QLABS, "QLABS Configuration");
-    EXPECT_TRUE(unknown.Item(IDC_PAGING).IsChecked());
+    EXPECT_FALSE(unknown.Item(IDC_PAGING).IsChecked());
+    EXPECT_FALSE(IsShown(unknown.Item(IDC_QLABS_STANDARD).Handle()));
     EXPECT_TRUE(unknown.Item(IDC_QLABS_STANDARD).IsChecked());
-    unknown.Click(IDC_PAGING).Close(IDC_SETTINGS_OK);
-    ExpectSaved({{qlabs, "SPECIFICS", "YES"}, {qlabs, "Paging", "0"}});
+    unknown.Close(IDC_SETTINGS_OK);
+    const DialogWindow unknownDwarf = Open(IDM_SETUP_QVDWARF, "QVDWARF Configuration");
+    EXPECT_FALSE(unknownDwarf.Item(IDC_PAGING).IsChecked());
+    EXPECT_FALSE(unknownDwarf.Item(IDC_PAGING_LOGICAL).IsChecked());
+    unknownDwarf.Close(IDC_SETTINGS_OK);
+    ExpectSaved({{qlabs, "SPECIFICS", "YES"}, {qlabs, "Paging", "0"}, {qvdwarf, "Paged", "0"}});
     const DialogWindow lister = Open(IDM_SETUP_QLABS, "QLABS Configuration");
     lister.Press(IDC_QLABS_BROWSE);
     ide.Dialog("Select a Path").Close(IDOK);
@@ -164,9 +169,7 @@ TEST_F(Options, TheListerAndTheConvertersStoreTheirPaging) {
     ieee.Type(IDC_OUTPUT_FILE, "a.695").Close(IDC_SETTINGS_OK);
 
     const DialogWindow dwarf = Open(IDM_SETUP_QVDWARF, "QVDWARF Configuration");
-    EXPECT_TRUE(dwarf.Item(IDC_PAGING).IsChecked());
-    EXPECT_TRUE(dwarf.Item(IDC_PAGING_LOGICAL).IsChecked());
-    dwarf.Click(IDC_QVDWF_STACK_OFFSET).Click(IDC_VERBOSE);
+    dwarf.Click(IDC_PAGING).Click(IDC_PAGING_LOGICAL).Click(IDC_QVDWF_STACK_OFFSET).Click(IDC_VERBOSE);
     dwarf.Type(IDC_QVDWF_BANK_START, "0x8000").Type(IDC_QVDWF_BANK_SHIFT, "14").Close(IDC_SETTINGS_OK);
     Open(IDM_SETUP_QVDWARF, "QVDWARF Configuration").Close(IDC_SETTINGS_OK);
 

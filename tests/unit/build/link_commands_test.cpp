@@ -76,6 +76,7 @@ TEST_F(LinkCommands, AGroupFileNamesItsObjectsAndThenItsSubGroups) {
     InsertGroupSorted(project, &group, "A");
     InsertGroupSorted(project, &group, "x\\..\\../c:up");
     InsertProjectFile(project, &group, "src\\a.c").excluded = true;
+    InsertProjectFile(project, &group, "..\\v1.0\\plain");
 
     EXPECT_EQ(GroupFileName(top), ".Vurl_Groups\\Top.grp");
     // A project file may hold names of devices, which Windows would write to in place of a file.
@@ -85,7 +86,7 @@ TEST_F(LinkCommands, AGroupFileNamesItsObjectsAndThenItsSubGroups) {
               ".Vurl_Groups\\com1 _.Aux.grp");
     EXPECT_EQ(GroupFileText(group, "demo", "now"),
               "#\tGroup File Created by VURL \n#\tProject: demo\n#\tnow\n#\n"
-              "\"src\\a.o\"\n"
+              "\"..\\v1.0\\plain\"\n\"src\\a.o\"\n"
               "+inc \".Vurl_Groups\\Top.Io.A.grp\"\n"
               "+inc \".Vurl_Groups\\Top.Io.x_.._.._c_up.grp\"\n");
 }

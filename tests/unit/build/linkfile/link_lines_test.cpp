@@ -95,9 +95,14 @@ TEST(LinkLines, Symbols) {
 
 // An option or a definition without its word still gives an entry, an empty one.
 TEST(LinkLines, ListsComeFromCommandsAndNotFromComments) {
-    const char* text =
-        "  +seg .TEXTS -n code -s rom # -n no\r\n#+seg .no -n no\n+seg .tex -ncode -n\n+SEG .no\n"
-        "+seg own -n .BSS\n+def a=1\n\t+def b = 2\n+def\n";
+    const StringList text = {"  +seg .TEXTS -n code -s rom # -n no",
+                             "#+seg .no -n no",
+                             "+seg .tex -ncode -n",
+                             "+SEG .no",
+                             "+seg own -n .BSS",
+                             "+def a=1",
+                             "\t+def b = 2",
+                             "+def"};
     EXPECT_EQ(Join(SegmentInputs(text), " "), ".TEXTS own .data .bss .bsct .ubsct .const .share .bit");
     EXPECT_EQ(SegmentNamesAndSections(text),
               (StringList{"code", "code", "", ".BSS", ".text", ".data", ".bsct", ".ubsct", ".bit"}));

@@ -38,6 +38,15 @@ TEST(OwnOptions, AFileKeepsWhatItWouldNotGetAnyhow) {
             << path;
     }
     EXPECT_EQ(SheetToolOf(InsertProjectFile(project, nullptr, "notes.txt")), nullptr);
+
+    // A file of a second compiler is built with that one's options when it keeps none.
+    ToolDefinition& second = CompilerList().emplace_back(ToolDefinition{
+        .kind = ToolKind::Compiler, .command = "cc2", .extensions = ".c", .optionString = "y"});
+    ProjectRecord other;
+    ProjectFile& file = InsertProjectFile(other, nullptr, "fast.c");
+    file.tool = &second;
+    EXPECT_EQ(OptionsToKeep(file, second, {"y", ""}), OptionSheetResult{});
+    EXPECT_EQ(OptionsToKeep(file, second, {"x +a", "-u"}), (OptionSheetResult{"x +a", "-u"}));
 }
 
 }  // namespace
