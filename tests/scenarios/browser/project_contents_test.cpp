@@ -4,6 +4,7 @@
 
 #include "resources/targets.h"
 #include "tests/scenarios/driver/editor.h"
+#include "tests/scenarios/driver/screen.h"
 #include "tests/scenarios/driver/tree.h"
 
 namespace vurl::test {
@@ -237,6 +238,36 @@ std::string Outline(const Tree& files, const ItemPath& path) {
     return text;
 }
 
+// On Windows two groups' files can be one, and the link would then take the objects of one of the
+// groups twice and those of the other not at all.
+TEST(ProjectContents, NoTwoGroupsShareAGroupFile) {
+    Ide ide;
+    ide.Write("p.prjn16", "[Project]\nVURLREV=4\n[Groups]\n1=a:b\n2=Io\n3=io.Uart\n[IoGroups]\nIo1=Uart\n");
+    ide.BeginStart(ide.Path("p.prjn16"));
+    ide.Answer(
+        "File Groups Io\\Uart and io.Uart share one group file, .Vurl_Groups\\Io.Uart.grp.\n"
+        "The link takes the objects of one of them only. Rename one of the two groups.");
+    ide.Finish();
+    const Tree files{ide};
+
+    files.Choose(kSources, IDT_ADD_GROUP);
+    files.EnterLabel("A_B");
+    ide.WaitFor("the refusal", [] { return FindMessageBox(GetCurrentProcessId()) != nullptr; });
+    ide.Screenshot("a group file refused", FindMessageBox(GetCurrentProcessId()));
+    ide.Answer(
+        "File Groups A_B and a:b would share one group file, .Vurl_Groups\\A_B.grp.\n"
+        "Choose another name.");
+    NameGroup(ide, "Ab");
+    files.Choose({"Source Files", "Io", "Uart"}, IDT_GROUP_RENAME);
+    NameGroup(ide, "Serial");
+    ide.Run(IDM_SAVE_PROJECT);
+    ide.Run(IDM_CLOSE_PROJECT);
+    ide.Begin(IDM_LOAD_PROJECT);
+    ide.ChooseFile("Open Project", ide.Path("p.prjn16"));
+    ide.Finish();
+    EXPECT_EQ(Outline(files, kSources), "Ab\nIo\n  Serial\na:b\nio.Uart\n");
+}
+
 // Made as a user makes it, with the mouse and the keyboard: every layout that the File View takes
 // comes back from the project file as it was, without a word.
 TEST(ProjectContents, EveryLayoutTheFileViewTakesLoadsBackAsItWas) {
@@ -332,7 +363,10 @@ TEST(ProjectContents, FromNothingToABuiltProjectAndBack) {
 
     files.Choose(kSources, IDT_ADD_FILE);
     ide.ChooseFile("Add File", R"("main.c" "tick.c")");
+    // A group of that name is taken away, with its files, at a change of target.
     files.Choose(kSources, IDT_ADD_GROUP);
+    files.EnterLabel("vector_FILE");
+    ide.Answer("Illegal Name for File Group (the name of the implicit group)");
     NameGroup(ide, "App");
     files.Choose(app, IDT_GROUP_ADD_GROUP);
     NameGroup(ide, "Clock");
