@@ -47,12 +47,19 @@ public:
                                       IsDeviceName(Trim(std::string_view{stem}.substr(0, device))) ? "_" : "",
                                       std::string_view{stem}.substr(device), ".grp");
         // A project file can hold names that the user could not have typed.
-        std::ranges::replace_if(name, [](char c) { return Contains(R"(\/:*?"<>|)", {&c, 1}); }, '_');
+        std::ranges::replace_if(
+            name,
+            [](char c) {
+                return Contains(R"(\/:*?"<>|)", {&c, 1});
+            },
+            '_');
         return JoinPath(kGroupsFolder, name);
     }
 
 private:
-    std::string_view OwnName(const ProjectGroup& group) const { return &group == &renamed_ ? name_ : group.name; }
+    std::string_view OwnName(const ProjectGroup& group) const {
+        return &group == &renamed_ ? name_ : group.name;
+    }
     std::string Joined(const ProjectGroup& group, std::string_view separator) const {
         const std::string_view own = OwnName(group);
         return group.parent ? CatStrings(Joined(*group.parent, separator), separator, own) : std::string{own};
@@ -170,7 +177,8 @@ std::string SharedListComplaint(const ProjectGroup& first, const ProjectGroup& s
 
 std::string SharedFileComplaint(const ProjectGroup& first, const ProjectGroup& second) {
     return CatStrings("File Groups ", GroupPath(first), " and ", GroupPath(second), " share one group file, ",
-                      GroupFileName(first), ".\nThe link takes the objects of one of them only. Rename one of the two groups.");
+                      GroupFileName(first),
+                      ".\nThe link takes the objects of one of them only. Rename one of the two groups.");
 }
 
 std::string NewSubGroupComplaint(const ProjectGroup& parent, const ProjectGroup& other) {

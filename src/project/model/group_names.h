@@ -33,7 +33,8 @@ std::string NewSubGroupComplaint(const ProjectGroup& parent, const ProjectGroup&
 // ancestors. It lies in kGroupsFolder whatever their names hold.
 std::string GroupFileName(const ProjectGroup& group);
 // The first two groups, in the order of the tree, whose group files are one file on Windows.
-std::optional<std::pair<const ProjectGroup*, const ProjectGroup*>> SharedGroupFile(const ProjectRecord& project);
+std::optional<std::pair<const ProjectGroup*, const ProjectGroup*>> SharedGroupFile(
+    const ProjectRecord& project);
 std::string SharedFileComplaint(const ProjectGroup& first, const ProjectGroup& second);
 
 }  // namespace vurl

@@ -51,8 +51,10 @@ LPARAM MiddleOf(HWND tree, HTREEITEM item) {
 
 void ClickAt(POINT point, DWORD down, DWORD up) {
     SetCursorPos(point.x, point.y);
-    INPUT click[] = {{.type = INPUT_MOUSE, .mi = {.dwFlags = down}}, {.type = INPUT_MOUSE, .mi = {.dwFlags = up}}};
-    if (SendInput(std::size(click), click, sizeof click[0]) != std::size(click)) Fail("the click was refused");
+    INPUT click[] = {{.type = INPUT_MOUSE, .mi = {.dwFlags = down}},
+                     {.type = INPUT_MOUSE, .mi = {.dwFlags = up}}};
+    if (SendInput(std::size(click), click, sizeof click[0]) != std::size(click))
+        Fail("the click was refused");
 }
 
 // For the calling thread only.
@@ -201,10 +203,11 @@ void Tree::ChooseWithMouse(const ItemPath& path, int command) const {
     ClickAt(point, MOUSEEVENTF_RIGHTDOWN, MOUSEEVENTF_RIGHTUP);
 
     const HMENU menu = ide_->Popup().Menu();
-    int index = GetMenuItemCount(menu);
-    while (--index >= 0 && GetMenuItemID(menu, index) != static_cast<UINT>(command)) {}
+    const int count = GetMenuItemCount(menu);
+    int index = 0;
+    while (index < count && GetMenuItemID(menu, index) != static_cast<UINT>(command)) ++index;
     RECT item;
-    if (index < 0 || !GetMenuItemRect(nullptr, menu, index, &item)) {
+    if (index == count || !GetMenuItemRect(nullptr, menu, index, &item)) {
         Fail(CatStrings("the popup has no item ", command));
     }
     if (GetMenuState(menu, command, MF_BYCOMMAND) & (MF_GRAYED | MF_DISABLED)) {

@@ -101,7 +101,8 @@ TEST(GroupNames, TwoGroupsOfOnePrefixClashOnceEitherHasSubGroups) {
     // Every group below a renamed one moves with it.
     InsertGroupSorted(project, nullptr, "ZedInner");
     InsertGroupSorted(project, nullptr, "ZeInnerCore");
-    EXPECT_EQ(GroupNameComplaint(project, outer, "Zed").value_or(""), WouldShareAList("Zed\\Inner", "ZedInner"));
+    EXPECT_EQ(GroupNameComplaint(project, outer, "Zed").value_or(""),
+              WouldShareAList("Zed\\Inner", "ZedInner"));
     EXPECT_EQ(GroupNameComplaint(project, outer, "Ze").value_or(""), "");
 }
 
@@ -139,8 +140,8 @@ TEST(GroupNames, NoTwoGroupsShareAGroupFile) {
     const ProjectGroup& freshInIo = InsertGroupSorted(project, &io, "");
 
     const auto wouldShare = [](std::string_view renamed, std::string_view other, std::string_view file) {
-        return CatStrings("File Groups ", renamed, " and ", other, " would share one group file, .Vurl_Groups\\",
-                          file, ".grp.\nChoose another name.");
+        return CatStrings("File Groups ", renamed, " and ", other,
+                          " would share one group file, .Vurl_Groups\\", file, ".grp.\nChoose another name.");
     };
     const struct {
         const ProjectGroup* group;

@@ -560,8 +560,7 @@ AB1=C
     // Two groups whose group files are one file on Windows: the link would take one group's objects
     // twice and the other's not at all.
     const std::pair<std::string_view, std::string_view> sharedFiles[] = {
-        {"[Groups]\n1=a\n2=A\n",
-         "File Groups A and a share one group file, .Vurl_Groups\\A.grp.\n"},
+        {"[Groups]\n1=a\n2=A\n", "File Groups A and a share one group file, .Vurl_Groups\\A.grp.\n"},
         {"[Groups]\n1=a_b\n2=a:b\n",
          "File Groups a:b and a_b share one group file, .Vurl_Groups\\a_b.grp.\n"},
         {"[Groups]\n1=Con\n2=CON_\n",
@@ -574,8 +573,9 @@ AB1=C
     for (const auto& [text, complaint] : sharedFiles) {
         reports.clear();
         Read(text, context);
-        EXPECT_THAT(reports, ElementsAre(CatStrings(complaint, "The link takes the objects of one of them only. "
-                                                               "Rename one of the two groups.")))
+        EXPECT_THAT(reports, ElementsAre(CatStrings(complaint,
+                                                    "The link takes the objects of one of them only. "
+                                                    "Rename one of the two groups.")))
             << text;
     }
     reports.clear();
