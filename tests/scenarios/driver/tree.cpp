@@ -213,8 +213,16 @@ void Tree::ChooseWithMouse(const ItemPath& path, int command) const {
     if (GetMenuState(menu, command, MF_BYCOMMAND) & (MF_GRAYED | MF_DISABLED)) {
         Fail(CatStrings("the popup's item ", command, " is gray"));
     }
-    ClickAt({(item.left + item.right) / 2, (item.top + item.bottom) / 2}, MOUSEEVENTF_LEFTDOWN,
-            MOUSEEVENTF_LEFTUP);
+    // A click is lost while the menu is not yet following the mouse, which it shows by marking the
+    // item that the mouse is over.
+    const int x = (item.left + item.right) / 2;
+    const int y = (item.top + item.bottom) / 2;
+    int moves = 0;
+    ide_->WaitFor("the popup's item under the mouse", [&] {
+        if (moves++ % 20 == 0) SetCursorPos(x, y + moves / 20 % 2);
+        return (GetMenuState(menu, command, MF_BYCOMMAND) & MF_HILITE) != 0;
+    });
+    ClickAt({x, y}, MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP);
 }
 
 void Tree::PressKey(const ItemPath& path, int key) const {
