@@ -4,12 +4,10 @@
 #include <string>
 #include <string_view>
 
+#include "project/model/group_names.h"
 #include "project/model/project.h"
 
 namespace vurl {
-
-// Named after the group and its ancestors. It lies in kGroupsFolder whatever their names hold.
-std::string GroupFileName(const ProjectGroup& group);
 
 std::string GroupFileText(const ProjectGroup& group, std::string_view projectName, std::string_view timeText);
 

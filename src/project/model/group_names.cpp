@@ -4,6 +4,8 @@
 #include <string>
 #include <unordered_map>
 
+#include "base/paths.h"
+
 namespace vurl {
 namespace {
 
@@ -34,9 +36,32 @@ public:
     std::string FileStem(const ProjectGroup& group) const { return Joined(group, "."); }
     std::string Path(const ProjectGroup& group) const { return Joined(group, "\\"); }
 
+    std::string FileName(const ProjectGroup& group) const {
+        const ProjectGroup* top = &group;
+        while (top->parent) top = top->parent;
+        // The top-level group's name begins the file's name, which must not be taken for a device:
+        // "_" goes where Windows looks for one, before the first point.
+        const std::string stem = FileStem(group);
+        const size_t device = std::min(stem.find('.'), OwnName(*top).size());
+        std::string name = CatStrings(std::string_view{stem}.substr(0, device),
+                                      IsDeviceName(Trim(std::string_view{stem}.substr(0, device))) ? "_" : "",
+                                      std::string_view{stem}.substr(device), ".grp");
+        // A project file can hold names that the user could not have typed.
+        std::ranges::replace_if(
+            name,
+            [](char c) {
+                return Contains(R"(\/:*?"<>|)", {&c, 1});
+            },
+            '_');
+        return JoinPath(kGroupsFolder, name);
+    }
+
 private:
+    std::string_view OwnName(const ProjectGroup& group) const {
+        return &group == &renamed_ ? name_ : group.name;
+    }
     std::string Joined(const ProjectGroup& group, std::string_view separator) const {
-        const std::string_view own = &group == &renamed_ ? name_ : group.name;
+        const std::string_view own = OwnName(group);
         return group.parent ? CatStrings(Joined(*group.parent, separator), separator, own) : std::string{own};
     }
 
@@ -61,21 +86,47 @@ const ProjectGroup* Sibling(const ProjectRecord& project, const ProjectGroup& gr
 }
 
 // The project file runs the names of a group's ancestors together and ignores their case, so the
-// sub-groups of "B" inside "A" are listed under the same prefix as those of "ab". Only two groups
-// that both have sub-groups would mix them up.
+// sub-groups of "B" inside "A" are listed under the same prefix as those of "ab". The reader gives
+// that list to the first of the two it comes to, so they can stand side by side only while neither
+// has sub-groups.
 struct Clash {
     const ProjectGroup* renamed;
     const ProjectGroup* other;
 };
 std::optional<Clash> SubGroupClash(const ProjectRecord& project, const NamesAfterRenaming& names) {
     const std::vector<const ProjectGroup*> groups = AllGroups(project);
-    std::unordered_map<std::string, const ProjectGroup*> taken;
+    struct Holders {
+        const ProjectGroup* any = nullptr;
+        const ProjectGroup* withSubGroups = nullptr;
+    };
+    std::unordered_map<std::string, Holders> taken;
     for (const ProjectGroup* group : groups) {
-        if (!names.Changes(*group) && !group->groups.empty()) taken.try_emplace(names.Prefix(*group), group);
+        if (names.Changes(*group)) continue;
+        Holders& holders = taken[names.Prefix(*group)];
+        if (!holders.any) holders.any = group;
+        if (!holders.withSubGroups && !group->groups.empty()) holders.withSubGroups = group;
     }
     for (const ProjectGroup* group : groups) {
-        if (!names.Changes(*group) || group->groups.empty()) continue;
-        if (const auto other = taken.find(names.Prefix(*group)); other != taken.end()) {
+        if (!names.Changes(*group)) continue;
+        const auto found = taken.find(names.Prefix(*group));
+        if (found == taken.end()) continue;
+        const ProjectGroup* other = group->groups.empty() ? found->second.withSubGroups : found->second.any;
+        if (other) return Clash{group, other};
+    }
+    return std::nullopt;
+}
+
+// Windows ignores the case of a file's name, and the group files' names map some characters and
+// devices, so two groups' files can be one.
+std::optional<Clash> GroupFileClash(const ProjectRecord& project, const NamesAfterRenaming& names) {
+    const std::vector<const ProjectGroup*> groups = AllGroups(project);
+    std::unordered_map<std::string, const ProjectGroup*> taken;
+    for (const ProjectGroup* group : groups) {
+        if (!names.Changes(*group)) taken.try_emplace(LowerCase(names.FileName(*group)), group);
+    }
+    for (const ProjectGroup* group : groups) {
+        if (!names.Changes(*group)) continue;
+        if (const auto other = taken.find(LowerCase(names.FileName(*group))); other != taken.end()) {
             return Clash{group, other->second};
         }
     }
@@ -95,19 +146,39 @@ std::string GroupPath(const ProjectGroup& group) {
     return group.parent ? CatStrings(GroupPath(*group.parent), '\\', group.name) : group.name;
 }
 
+std::string GroupFileName(const ProjectGroup& group) {
+    return NamesAfterRenaming{group, group.name}.FileName(group);
+}
+
 const ProjectGroup* SharesSubGroupList(const ProjectRecord& project, const ProjectGroup& group) {
     const NamesAfterRenaming names{group, group.name};
     const std::string prefix = names.Prefix(group);
     for (const ProjectGroup* other : AllGroups(project)) {
-        if (other != &group && !other->groups.empty() && names.Prefix(*other) == prefix) return other;
+        if (other != &group && names.Prefix(*other) == prefix) return other;
     }
     return nullptr;
+}
+
+std::optional<std::pair<const ProjectGroup*, const ProjectGroup*>> SharedGroupFile(
+    const ProjectRecord& project) {
+    std::unordered_map<std::string, const ProjectGroup*> taken;
+    for (const ProjectGroup* group : AllGroups(project)) {
+        const auto [other, isNew] = taken.try_emplace(LowerCase(GroupFileName(*group)), group);
+        if (!isNew) return std::pair{other->second, group};
+    }
+    return std::nullopt;
 }
 
 std::string SharedListComplaint(const ProjectGroup& first, const ProjectGroup& second) {
     return CatStrings("File Groups ", GroupPath(first), " and ", GroupPath(second),
                       " share one list of sub-groups in the project file.\nAll of them are shown in ",
                       GroupPath(first), ". Rename one of the two groups.");
+}
+
+std::string SharedFileComplaint(const ProjectGroup& first, const ProjectGroup& second) {
+    return CatStrings("File Groups ", GroupPath(first), " and ", GroupPath(second), " share one group file, ",
+                      GroupFileName(first),
+                      ".\nThe link takes the objects of one of them only. Rename one of the two groups.");
 }
 
 std::string NewSubGroupComplaint(const ProjectGroup& parent, const ProjectGroup& other) {
@@ -128,10 +199,19 @@ std::optional<std::string> GroupNameComplaint(const ProjectRecord& project, cons
     const NamesAfterRenaming names{group, name};
     if (const auto why = WhyItCannotBeStored(name, !group.parent)) return std::string{*why};
     if (!GroupFilesFit(project, names)) return "Illegal Name for File Group (too long for its group file)";
+    // A change of target takes that group away, with its files.
+    if (project.target && !group.parent && EqualsIgnoringCase(name, kVectorGroup)) {
+        return "Illegal Name for File Group (the name of the implicit group)";
+    }
     if (Sibling(project, group, name)) return "Duplicate Name for File Group";
     if (const auto clash = SubGroupClash(project, names)) {
         return CatStrings("File Groups ", names.Path(*clash->renamed), " and ", GroupPath(*clash->other),
                           " would share one list of sub-groups in the project file.\nChoose another name.");
+    }
+    if (const auto clash = GroupFileClash(project, names)) {
+        return CatStrings("File Groups ", names.Path(*clash->renamed), " and ", GroupPath(*clash->other),
+                          " would share one group file, ", names.FileName(*clash->renamed),
+                          ".\nChoose another name.");
     }
     return std::nullopt;
 }

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "project/model/project.h"
 
@@ -19,12 +20,21 @@ std::optional<std::string> GroupNameComplaint(const ProjectRecord& project, cons
 std::string GroupPath(const ProjectGroup& group);
 
 // The project file keeps the sub-groups of a group under the names of its ancestors and its own,
-// run together: Inner within Outer, and OuterInner, would share them. Two such groups can stand
-// side by side while one of them has no sub-groups; a file from elsewhere can hold worse.
-// The other group, with sub-groups of its own, whose list the group's sub-groups would go to.
+// run together: Inner within Outer, and OuterInner, would share them, and the first of the two that
+// is read gets them all. Such groups can stand side by side only while neither has sub-groups; a
+// file from elsewhere can hold worse.
+// Another group that the group's sub-groups would be listed with, were it given one.
 const ProjectGroup* SharesSubGroupList(const ProjectRecord& project, const ProjectGroup& group);
 // Read into the first of them.
 std::string SharedListComplaint(const ProjectGroup& first, const ProjectGroup& second);
 std::string NewSubGroupComplaint(const ProjectGroup& parent, const ProjectGroup& other);
+
+// The file through which the link takes in the group's objects, named after the group and its
+// ancestors. It lies in kGroupsFolder whatever their names hold.
+std::string GroupFileName(const ProjectGroup& group);
+// The first two groups, in the order of the tree, whose group files are one file on Windows.
+std::optional<std::pair<const ProjectGroup*, const ProjectGroup*>> SharedGroupFile(
+    const ProjectRecord& project);
+std::string SharedFileComplaint(const ProjectGroup& first, const ProjectGroup& second);
 
 }  // namespace vurl

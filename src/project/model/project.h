@@ -22,6 +22,9 @@ namespace vurl {
 constexpr std::string_view kTempFolder = ".Vurl_Temp";
 constexpr std::string_view kGroupsFolder = ".Vurl_Groups";
 
+// The top-level group that holds the vector file of a project with a target.
+constexpr std::string_view kVectorGroup = "Vector_File";
+
 // The revision of the project files that are written now.
 constexpr int kProjectRevision = 4;
 

@@ -190,6 +190,8 @@ public:
 
     void Read() {
         ReadGroups("", nullptr, 1);
+        if (const auto shared = SharedGroupFile(project_))
+            report_(SharedFileComplaint(*shared->first, *shared->second));
         ReadGroupFiles({}, nullptr);
         project_.headers = ReadListNodes("Headers");
         project_.libraries = ReadListNodes("Libraries");

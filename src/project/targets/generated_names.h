@@ -8,9 +8,6 @@
 
 namespace vurl {
 
-// The group that holds the vector file.
-constexpr std::string_view kVectorGroup = "Vector_File";
-
 // The suffixes of the two cached stages of the link template.
 constexpr std::string_view kExtractedTemplate = ".tmp";
 constexpr std::string_view kPreprocessedTemplate = ".p";

@@ -4,6 +4,7 @@
 
 #include "resources/targets.h"
 #include "tests/scenarios/driver/editor.h"
+#include "tests/scenarios/driver/screen.h"
 #include "tests/scenarios/driver/tree.h"
 
 namespace vurl::test {
@@ -167,7 +168,8 @@ TEST(ProjectContents, GroupsAreNamedRenamedAndRemovedWhole) {
     EXPECT_FALSE(Contains(ide.Read("p.prjn16"), "deep.c"));
 }
 
-// B within A, and AB, would keep their sub-groups under one name in the project file.
+// B within A, and AB, would keep their sub-groups under one name in the project file, and the first
+// of the two that the next load comes to would take them all.
 TEST(ProjectContents, NoTwoGroupsShareTheirSubGroups) {
     Ide ide;
     ide.Write("c1.c", "");
@@ -182,15 +184,15 @@ TEST(ProjectContents, NoTwoGroupsShareTheirSubGroups) {
     const Tree files{ide};
     EXPECT_TRUE(files.Has({"Source Files", "A", "B", "C", "c1.c"}));
 
-    files.Choose({"Source Files", "AB"}, IDT_GROUP_ADD_GROUP);
-    ide.Answer(
-        "File Groups AB and A\\B would share one list of sub-groups in the project file.\n"
-        "Rename one of the two groups first.");
-    ide.Finish();
-    EXPECT_THAT(files.Children({"Source Files", "AB"}), testing::Not(testing::Contains("")));
-    // AB has none of its own, so A\B may have more.
-    files.Choose({"Source Files", "A", "B"}, IDT_GROUP_ADD_GROUP);
-    NameGroup(ide, "E");
+    for (const auto& [group, other] : {std::pair{ItemPath{"Source Files", "AB"}, "A\\B"},
+                                       std::pair{ItemPath{"Source Files", "A", "B"}, "AB"}}) {
+        files.Choose(group, IDT_GROUP_ADD_GROUP);
+        ide.Answer(CatStrings("File Groups ", Join({group.begin() + 1, group.end()}, "\\"), " and ", other,
+                              " would share one list of sub-groups in the project file.\n"
+                              "Rename one of the two groups first."));
+        ide.Finish();
+        EXPECT_THAT(files.Children(group), testing::Not(testing::Contains(""))) << other;
+    }
     files.Choose({"Source Files", "AB"}, IDT_GROUP_RENAME);
     NameGroup(ide, "Other");
     files.Choose({"Source Files", "Other"}, IDT_GROUP_ADD_GROUP);
@@ -201,20 +203,139 @@ TEST(ProjectContents, NoTwoGroupsShareTheirSubGroups) {
         "File Groups ab and A\\B would share one list of sub-groups in the project file.\n"
         "Choose another name.");
     NameGroup(ide, "Others");
-    Profile saved = Saved(ide);
+    files.Choose({"Source Files", "A", "B"}, IDT_GROUP_ADD_GROUP);
+    NameGroup(ide, "E");
+    const Profile saved = Saved(ide);
     EXPECT_THAT(saved.ReadSection("ABGroups"), ElementsAre("AB1=C", "AB2=E"));
     EXPECT_EQ(saved.Read("OthersGroups", "Others1"), "D");
 
-    // Without sub-groups, a group beside A\B can take its prefix again.
+    // Beside A\B, a group without sub-groups may take the prefix; then neither may get one.
     files.Choose({"Source Files", "Others", "D"}, IDT_GROUP_REMOVE);
     files.Choose({"Source Files", "Others"}, IDT_GROUP_RENAME);
+    files.EnterLabel("aB");
+    ide.Answer("File Groups aB and A\\B would share one list of sub-groups in the project file.\n");
+    NameGroup(ide, "Others");
+    files.Choose({"Source Files", "A", "B", "C"}, IDT_GROUP_REMOVE);
+    files.Choose({"Source Files", "A", "B", "E"}, IDT_GROUP_REMOVE);
+    files.Choose({"Source Files", "Others"}, IDT_GROUP_RENAME);
     NameGroup(ide, "aB");
-    files.Choose({"Source Files", "A"}, IDT_GROUP_ADD_GROUP);
-    NameGroup(ide, "b2");
-    saved = Saved(ide);
-    EXPECT_THAT(saved.ReadSection("Groups"), ElementsAre("1=A", "2=aB"));
-    EXPECT_THAT(saved.ReadSection("AGroups"), ElementsAre("A1=B", "A2=b2"));
-    EXPECT_THAT(saved.ReadSection("ABGroups"), ElementsAre("AB1=C", "AB2=E"));
+    EXPECT_THAT(Saved(ide).ReadSection("Groups"), ElementsAre("1=A", "2=aB"));
+}
+
+// The groups and files that the tree shows below the item, one a line, indented by their depth.
+std::string Outline(const Tree& files, const ItemPath& path) {
+    using enum TreeItemKind;
+    std::string text;
+    for (const std::string& label : files.Children(path)) {
+        ItemPath child = path;
+        child.push_back(label);
+        const TreeItemKind kind = files.Kind(child);
+        const bool group = kind == Group || kind == MarkedGroup || kind == StaleGroup;
+        if (!group && kind != File && kind != StaleFile && kind != MissingFile) continue;
+        text += CatStrings(std::string(2 * (path.size() - 1), ' '), label, '\n');
+        if (group) text += Outline(files, child);
+    }
+    return text;
+}
+
+// On Windows two groups' files can be one, and the link would then take the objects of one of the
+// groups twice and those of the other not at all.
+TEST(ProjectContents, NoTwoGroupsShareAGroupFile) {
+    Ide ide;
+    ide.Write("p.prjn16", "[Project]\nVURLREV=4\n[Groups]\n1=a:b\n2=Io\n3=io.Uart\n[IoGroups]\nIo1=Uart\n");
+    ide.BeginStart(ide.Path("p.prjn16"));
+    ide.Answer(
+        "File Groups Io\\Uart and io.Uart share one group file, .Vurl_Groups\\Io.Uart.grp.\n"
+        "The link takes the objects of one of them only. Rename one of the two groups.");
+    ide.Finish();
+    const Tree files{ide};
+
+    files.Choose(kSources, IDT_ADD_GROUP);
+    files.EnterLabel("A_B");
+    ide.WaitFor("the refusal", [] { return FindMessageBox(GetCurrentProcessId()) != nullptr; });
+    ide.Screenshot("a group file refused", FindMessageBox(GetCurrentProcessId()));
+    ide.Answer(
+        "File Groups A_B and a:b would share one group file, .Vurl_Groups\\A_B.grp.\n"
+        "Choose another name.");
+    NameGroup(ide, "Ab");
+    files.Choose({"Source Files", "Io", "Uart"}, IDT_GROUP_RENAME);
+    NameGroup(ide, "Serial");
+    ide.Run(IDM_SAVE_PROJECT);
+    ide.Run(IDM_CLOSE_PROJECT);
+    ide.Begin(IDM_LOAD_PROJECT);
+    ide.ChooseFile("Open Project", ide.Path("p.prjn16"));
+    ide.Finish();
+    EXPECT_EQ(Outline(files, kSources), "Ab\nIo\n  Serial\na:b\nio.Uart\n");
+}
+
+// Made as a user makes it, with the mouse and the keyboard: every layout that the File View takes
+// comes back from the project file as it was, without a word.
+TEST(ProjectContents, EveryLayoutTheFileViewTakesLoadsBackAsItWas) {
+    Ide ide;
+    for (const char* name : {"ab.c", "a_b.c", "y.c", "gamma.c", "og.c"}) ide.Write(name, "");
+    ide.Write("p.prjn16", "[Project]\nVURLREV=4\n");
+    ide.Start(ide.Path("p.prjn16"));
+    const Tree files{ide};
+    const auto name = [&](std::string_view label) {
+        files.TypeLabel(label);
+        ide.WaitFor("the label to be taken", [&] { return !files.IsEditingLabel(); });
+    };
+    const auto refuse = [&](std::string_view label, std::string_view complaint, std::string_view instead) {
+        files.TypeLabel(label);
+        ide.Answer(complaint);
+        files.EnterLabel(instead);
+        ide.Finish();
+    };
+    const auto add = [&](const ItemPath& group, std::string_view label) {
+        files.ChooseWithMouse(group, group.size() == 1 ? IDT_ADD_GROUP : IDT_GROUP_ADD_GROUP);
+        name(label);
+    };
+
+    add(kSources, "A");
+    add({"Source Files", "A"}, "B");
+    add(kSources, "AB");
+    add(kSources, "X2");
+    add({"Source Files", "X2"}, "Y");
+    add(kSources, "Omega");
+    add({"Source Files", "Omega"}, "Gamma");
+    // A sub-group for either of A\B and AB.
+    for (const auto& [group, other] : {std::pair{ItemPath{"Source Files", "AB"}, "A\\B"},
+                                       std::pair{ItemPath{"Source Files", "A", "B"}, "AB"}}) {
+        files.ChooseWithMouse(group, IDT_GROUP_ADD_GROUP);
+        ide.Answer(CatStrings("File Groups ", Join({group.begin() + 1, group.end()}, "\\"), " and ", other,
+                              " would share one list of sub-groups in the project file.\n"
+                              "Rename one of the two groups first."));
+    }
+    // X2, with its sub-group, named to give it Omega\Gamma's prefix; as a leaf it may have it.
+    files.ChooseWithMouse({"Source Files", "X2"}, IDT_GROUP_RENAME);
+    refuse("OmegaGamma",
+           "File Groups OmegaGamma and Omega\\Gamma would share one list of sub-groups in the project file.\n"
+           "Choose another name.",
+           "OmegaGam");
+    add(kSources, "OmegaGamma");
+    for (const auto& [group, file] : {std::pair{ItemPath{"Source Files", "AB"}, "ab.c"},
+                                      std::pair{ItemPath{"Source Files", "A", "B"}, "a_b.c"},
+                                      std::pair{ItemPath{"Source Files", "OmegaGam", "Y"}, "y.c"},
+                                      std::pair{ItemPath{"Source Files", "Omega", "Gamma"}, "gamma.c"},
+                                      std::pair{ItemPath{"Source Files", "OmegaGamma"}, "og.c"}}) {
+        files.ChooseWithMouse(group, IDT_GROUP_ADD_FILE);
+        ide.ChooseFile("Add File To Group", ide.Path(file));
+        ide.Finish();
+    }
+    const std::string shown = Outline(files, kSources);
+    EXPECT_EQ(shown,
+              "A\n  B\n    a_b.c\n"
+              "AB\n  ab.c\n"
+              "Omega\n  Gamma\n    gamma.c\n"
+              "OmegaGam\n  Y\n    y.c\n"
+              "OmegaGamma\n  og.c\n");
+
+    ide.Run(IDM_SAVE_PROJECT);
+    ide.Run(IDM_CLOSE_PROJECT);
+    ide.Begin(IDM_LOAD_PROJECT);
+    ide.ChooseFile("Open Project", ide.Path("p.prjn16"));
+    ide.Finish();
+    EXPECT_EQ(Outline(files, kSources), shown);
 }
 
 TEST(ProjectContents, FromNothingToABuiltProjectAndBack) {
@@ -242,7 +363,10 @@ TEST(ProjectContents, FromNothingToABuiltProjectAndBack) {
 
     files.Choose(kSources, IDT_ADD_FILE);
     ide.ChooseFile("Add File", R"("main.c" "tick.c")");
+    // A group of that name is taken away, with its files, at a change of target.
     files.Choose(kSources, IDT_ADD_GROUP);
+    files.EnterLabel("vector_FILE");
+    ide.Answer("Illegal Name for File Group (the name of the implicit group)");
     NameGroup(ide, "App");
     files.Choose(app, IDT_GROUP_ADD_GROUP);
     NameGroup(ide, "Clock");

@@ -49,6 +49,14 @@ LPARAM MiddleOf(HWND tree, HTREEITEM item) {
     return MAKELPARAM(label.left + 2, label.top + Height(label) / 2);
 }
 
+void ClickAt(POINT point, DWORD down, DWORD up) {
+    SetCursorPos(point.x, point.y);
+    INPUT click[] = {{.type = INPUT_MOUSE, .mi = {.dwFlags = down}},
+                     {.type = INPUT_MOUSE, .mi = {.dwFlags = up}}};
+    if (SendInput(std::size(click), click, sizeof click[0]) != std::size(click))
+        Fail("the click was refused");
+}
+
 // For the calling thread only.
 void HoldKey(int key, bool down) {
     BYTE keys[256];
@@ -188,6 +196,35 @@ void Tree::Choose(const ItemPath& path, int command) const {
     Popup(path).Choose(command);
 }
 
+void Tree::ChooseWithMouse(const ItemPath& path, int command) const {
+    POINT point = MousePoint(Reveal(path));
+    ClientToScreen(Handle(), &point);
+    ide_->WaitForActivation(ide_->MainWindow());
+    ClickAt(point, MOUSEEVENTF_RIGHTDOWN, MOUSEEVENTF_RIGHTUP);
+
+    const HMENU menu = ide_->Popup().Menu();
+    const int count = GetMenuItemCount(menu);
+    int index = 0;
+    while (index < count && GetMenuItemID(menu, index) != static_cast<UINT>(command)) ++index;
+    RECT item;
+    if (index == count || !GetMenuItemRect(nullptr, menu, index, &item)) {
+        Fail(CatStrings("the popup has no item ", command));
+    }
+    if (GetMenuState(menu, command, MF_BYCOMMAND) & (MF_GRAYED | MF_DISABLED)) {
+        Fail(CatStrings("the popup's item ", command, " is gray"));
+    }
+    // A click is lost while the menu is not yet following the mouse, which it shows by marking the
+    // item that the mouse is over.
+    const int x = (item.left + item.right) / 2;
+    const int y = (item.top + item.bottom) / 2;
+    int moves = 0;
+    ide_->WaitFor("the popup's item under the mouse", [&] {
+        if (moves++ % 20 == 0) SetCursorPos(x, y + moves / 20 % 2);
+        return (GetMenuState(menu, command, MF_BYCOMMAND) & MF_HILITE) != 0;
+    });
+    ClickAt({x, y}, MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP);
+}
+
 void Tree::PressKey(const ItemPath& path, int key) const {
     Reveal(path);
     ide_->BeginDoing([tree = Handle(), item = Item(path), key] {
@@ -253,6 +290,30 @@ void Tree::EnterLabel(std::string_view text) const {
         edit.SetText(text);
         edit.Send(WM_KEYDOWN, VK_RETURN);
     });
+}
+
+void Tree::TypeLabel(std::string_view text) const {
+    const HWND edit = EditBox();
+    ide_->WaitForActivation(ide_->MainWindow());
+    ide_->WaitFor("the focus in the label's edit box", [edit] {
+        GUITHREADINFO thread{.cbSize = sizeof thread};
+        return GetGUIThreadInfo(GetWindowThreadProcessId(edit, nullptr), &thread) && thread.hwndFocus == edit;
+    });
+    for (const char c : text) {
+        const SHORT key = VkKeyScanA(c);
+        if (key == -1) Fail(CatStrings("no key gives ", std::string{c}));
+        if (HIBYTE(key) & 1) {
+            ide_->PressKeys({VK_SHIFT, LOBYTE(key)});
+        } else {
+            ide_->PressKeys({LOBYTE(key)});
+        }
+    }
+    ide_->WaitFor("the keys to reach the label", [&] { return WindowText(edit) == text; });
+    ide_->PressKeys({VK_RETURN});
+}
+
+bool Tree::IsEditingLabel() const {
+    return SendMessageA(Handle(), TVM_GETEDITCONTROL, 0, 0) != 0;
 }
 
 void Tree::CancelLabel() const {

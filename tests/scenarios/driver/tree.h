@@ -49,6 +49,9 @@ public:
     void RightClick(const ItemPath& path, int heldKey = 0) const;
     PopupWindow Popup(const ItemPath& path) const;
     void Choose(const ItemPath& path, int command) const;
+    // The same as a user does it: the right button on the item, and the left one on the menu's item,
+    // as real mouse input.
+    void ChooseWithMouse(const ItemPath& path, int command) const;
     void PressKey(const ItemPath& path, int key) const;
     // Ends with the left button released over the target, or with another mouse message there.
     void Drag(const ItemPath& from, const ItemPath& to, UINT end = WM_LBUTTONUP) const;
@@ -60,6 +63,10 @@ public:
     // These wait for a label's edit box. The second returns at once.
     std::string EditedLabel() const;
     void EnterLabel(std::string_view text) const;
+    // Real key strokes into a label's edit box: the text, and once the box shows it, Enter. Returns
+    // at once.
+    void TypeLabel(std::string_view text) const;
+    bool IsEditingLabel() const;
     void CancelLabel() const;
 
 private:

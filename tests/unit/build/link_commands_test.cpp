@@ -84,6 +84,8 @@ TEST_F(LinkCommands, AGroupFileNamesItsObjectsAndThenItsSubGroups) {
     EXPECT_EQ(GroupFileName(device), ".Vurl_Groups\\Nul_.grp");
     EXPECT_EQ(GroupFileName(InsertGroupSorted(project, &InsertGroupSorted(project, nullptr, "com1 "), "Aux")),
               ".Vurl_Groups\\com1 _.Aux.grp");
+    // Whatever follows its first point.
+    EXPECT_EQ(GroupFileName(InsertGroupSorted(project, nullptr, "Lpt1.map")), ".Vurl_Groups\\Lpt1_.map.grp");
     EXPECT_EQ(GroupFileText(group, "demo", "now"),
               "#\tGroup File Created by VURL \n#\tProject: demo\n#\tnow\n#\n"
               "\"..\\v1.0\\plain\"\n\"src\\a.o\"\n"

@@ -59,48 +59,50 @@ TEST(GroupNames, ARenamingAnswersForTheSubGroups) {
     EXPECT_EQ(GroupNameComplaint(project, serial, "Aux"), std::nullopt);
 }
 
-TEST(GroupNames, OnlyTwoListsOfSubGroupsClash) {
+std::string WouldShareAList(std::string_view renamed, std::string_view other) {
+    return CatStrings("File Groups ", renamed, " and ", other,
+                      " would share one list of sub-groups in the project file.\nChoose another name.");
+}
+
+// The reader gives a shared list to the first of the two groups it comes to, so a list is shared
+// as soon as either of them has sub-groups.
+TEST(GroupNames, TwoGroupsOfOnePrefixClashOnceEitherHasSubGroups) {
     InstallSampleTools();
     ProjectRecord project;
     ProjectGroup& omega = InsertGroupSorted(project, nullptr, "Omega");
     ProjectGroup& gamma = InsertGroupSorted(project, &omega, "Gamma");
-    InsertGroupSorted(project, &gamma, "Delta");
     ProjectGroup& full = InsertGroupSorted(project, nullptr, "Full");
     InsertGroupSorted(project, &full, "Sub");
     ProjectGroup& plain = InsertGroupSorted(project, nullptr, "Plain");
     ProjectGroup& outer = InsertGroupSorted(project, nullptr, "Outer");
     ProjectGroup& inner = InsertGroupSorted(project, &outer, "Inner");
+    InsertGroupSorted(project, &inner, "Core");
 
     const struct {
         ProjectGroup* group;
         const char* name;
-        const char* complaint;
+        std::string complaint;
     } cases[] = {
-        {&full, "OmegaGamma",
-         "File Groups OmegaGamma and Omega\\Gamma would share one list of sub-groups in the project "
-         "file.\nChoose another name."},
-        {&full, "omegagamma",
-         "File Groups omegagamma and Omega\\Gamma would share one list of sub-groups in the project "
-         "file.\nChoose another name."},
+        {&full, "OmegaGamma", WouldShareAList("OmegaGamma", "Omega\\Gamma")},
+        {&full, "omegagamma", WouldShareAList("omegagamma", "Omega\\Gamma")},
+        {&omega, "FullSub", WouldShareAList("FullSub", "Full\\Sub")},
+        {&plain, "OuterInner", WouldShareAList("OuterInner", "Outer\\Inner")},
         {&plain, "OmegaGamma", ""},
+        {&plain, "FULLSUB", ""},
         {&plain, "Omega", "Duplicate Name for File Group"},
         {&inner, "Gamma", ""},
-        {&outer, "Fu", ""},
         {&gamma, "Ga", ""},
-        {&omega, "Full", "Duplicate Name for File Group"},
         {&omega, "F", ""},
-        {&omega, "Fullsub", ""},
     };
     for (const auto& [group, name, complaint] : cases) {
         EXPECT_EQ(GroupNameComplaint(project, *group, name).value_or(""), complaint) << group->name << name;
     }
 
-    // The sub-groups of a renamed group move with it.
-    InsertGroupSorted(project, &inner, "Core");
-    InsertGroupSorted(project, &InsertGroupSorted(project, nullptr, "ZedInner"), "Kid");
+    // Every group below a renamed one moves with it.
+    InsertGroupSorted(project, nullptr, "ZedInner");
+    InsertGroupSorted(project, nullptr, "ZeInnerCore");
     EXPECT_EQ(GroupNameComplaint(project, outer, "Zed").value_or(""),
-              "File Groups Zed\\Inner and ZedInner would share one list of sub-groups in the project "
-              "file.\nChoose another name.");
+              WouldShareAList("Zed\\Inner", "ZedInner"));
     EXPECT_EQ(GroupNameComplaint(project, outer, "Ze").value_or(""), "");
 }
 
@@ -112,17 +114,69 @@ TEST(GroupNames, GroupsWhoseSubGroupsWouldShareAList) {
     ProjectGroup& ab = InsertGroupSorted(project, nullptr, "aB");
     const ProjectGroup& abc = InsertGroupSorted(project, nullptr, "ABC");
 
-    // Side by side without sub-groups, each can get the first.
-    EXPECT_EQ(SharesSubGroupList(project, b), nullptr);
-    EXPECT_EQ(SharesSubGroupList(project, ab), nullptr);
+    // Neither may get a sub-group, whether or not the other has one.
+    EXPECT_EQ(SharesSubGroupList(project, b), &ab);
+    EXPECT_EQ(SharesSubGroupList(project, ab), &b);
     InsertGroupSorted(project, &ab, "C");
     EXPECT_EQ(SharesSubGroupList(project, b), &ab);
-    EXPECT_EQ(SharesSubGroupList(project, ab), nullptr);
-    InsertGroupSorted(project, &b, "D");
     EXPECT_EQ(SharesSubGroupList(project, ab), &b);
     EXPECT_EQ(SharesSubGroupList(project, a), nullptr);
-    EXPECT_EQ(SharesSubGroupList(project, abc), nullptr);
+    EXPECT_EQ(SharesSubGroupList(project, abc), &ab.groups.front());
     EXPECT_EQ(GroupPath(b), "A\\B");
+}
+
+// Names that a project file can bring, and that the tree must not give another group's file to.
+TEST(GroupNames, NoTwoGroupsShareAGroupFile) {
+    InstallSampleTools();
+    ProjectRecord project;
+    InsertGroupSorted(project, nullptr, "a:b");
+    InsertGroupSorted(project, nullptr, "Con");
+    InsertGroupSorted(project, nullptr, "Qb.y");
+    ProjectGroup& io = InsertGroupSorted(project, nullptr, "Io");
+    InsertGroupSorted(project, nullptr, "io.Uart");
+    ProjectGroup& pa = InsertGroupSorted(project, nullptr, "Pa");
+    InsertGroupSorted(project, &pa, "Y");
+    const ProjectGroup& fresh = InsertGroupSorted(project, nullptr, "");
+    const ProjectGroup& freshInIo = InsertGroupSorted(project, &io, "");
+
+    const auto wouldShare = [](std::string_view renamed, std::string_view other, std::string_view file) {
+        return CatStrings("File Groups ", renamed, " and ", other,
+                          " would share one group file, .Vurl_Groups\\", file, ".grp.\nChoose another name.");
+    };
+    const struct {
+        const ProjectGroup* group;
+        const char* name;
+        std::string complaint;
+    } cases[] = {
+        {&fresh, "a_b", wouldShare("a_b", "a:b", "a_b")},
+        {&fresh, "A_B", wouldShare("A_B", "a:b", "A_B")},
+        {&fresh, "CON_", wouldShare("CON_", "Con", "CON_")},
+        {&freshInIo, "UART", wouldShare("Io\\UART", "io.Uart", "Io.UART")},
+        {&pa, "qb", wouldShare("qb\\Y", "Qb.y", "qb.Y")},
+        {&fresh, "Con__", ""},
+        {&freshInIo, "Con_", ""},
+        {&pa, "Qc", ""},
+    };
+    for (const auto& [group, name, complaint] : cases) {
+        EXPECT_EQ(GroupNameComplaint(project, *group, name).value_or(""), complaint) << name;
+    }
+    EXPECT_EQ(GroupFileName(fresh), ".Vurl_Groups\\.grp");
+}
+
+// A change of target takes the top-level group of that name away, with its files.
+TEST(GroupNames, ATargetProjectKeepsTheVectorGroupsName) {
+    InstallSampleTools();
+    ProjectRecord project;
+    ProjectGroup& top = InsertGroupSorted(project, nullptr, "");
+    const ProjectGroup& sub = InsertGroupSorted(project, &top, "");
+
+    EXPECT_EQ(GroupNameComplaint(project, top, "Vector_File"), std::nullopt);
+    project.target = TargetChoice{.name = "N16G32"};
+    for (const char* name : {"Vector_File", "VECTOR_FILE"}) {
+        EXPECT_EQ(GroupNameComplaint(project, top, name).value_or(""),
+                  "Illegal Name for File Group (the name of the implicit group)");
+    }
+    EXPECT_EQ(GroupNameComplaint(project, sub, "Vector_File"), std::nullopt);
 }
 
 }  // namespace

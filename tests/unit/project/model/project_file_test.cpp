@@ -556,6 +556,31 @@ AB1=C
     reports.clear();
     EXPECT_EQ(Outline(*Read("[Groups]\n1=A\n2=AB\n[AGroups]\nA1=B\n", context)), "A(B()) AB()");
     EXPECT_THAT(reports, IsEmpty());
+
+    // Two groups whose group files are one file on Windows: the link would take one group's objects
+    // twice and the other's not at all.
+    const std::pair<std::string_view, std::string_view> sharedFiles[] = {
+        {"[Groups]\n1=a\n2=A\n", "File Groups A and a share one group file, .Vurl_Groups\\A.grp.\n"},
+        {"[Groups]\n1=a_b\n2=a:b\n",
+         "File Groups a:b and a_b share one group file, .Vurl_Groups\\a_b.grp.\n"},
+        {"[Groups]\n1=Con\n2=CON_\n",
+         "File Groups CON_ and Con share one group file, .Vurl_Groups\\CON_.grp.\n"},
+        {"[Groups]\n1=Io\n2=io.Uart\n[IoGroups]\nIo1=uart\n",
+         "File Groups Io\\uart and io.Uart share one group file, .Vurl_Groups\\Io.uart.grp.\n"},
+        {"[Groups]\n1=Con\n2=con.b\n[ConGroups]\nCon1=B\n",
+         "File Groups Con\\B and con.b share one group file, .Vurl_Groups\\Con_.B.grp.\n"},
+    };
+    for (const auto& [text, complaint] : sharedFiles) {
+        reports.clear();
+        Read(text, context);
+        EXPECT_THAT(reports, ElementsAre(CatStrings(complaint,
+                                                    "The link takes the objects of one of them only. "
+                                                    "Rename one of the two groups.")))
+            << text;
+    }
+    reports.clear();
+    Read("[Groups]\n1=Con\n2=Con.a\n3=a\n4=Aux.grp\n[ConGroups]\nCon1=b\n", context);
+    EXPECT_THAT(reports, IsEmpty());
 }
 
 TEST_F(ProjectFileFormat, CountsThatDoNotFitTheirEntries) {
