@@ -199,8 +199,9 @@ std::optional<std::string> GroupNameComplaint(const ProjectRecord& project, cons
     const NamesAfterRenaming names{group, name};
     if (const auto why = WhyItCannotBeStored(name, !group.parent)) return std::string{*why};
     if (!GroupFilesFit(project, names)) return "Illegal Name for File Group (too long for its group file)";
-    // A change of target takes that group away, with its files.
-    if (project.target && !group.parent && EqualsIgnoringCase(name, kVectorGroup)) {
+    // A change of target takes that group away, with its files, and a generic project may be given a
+    // target at any time.
+    if (!group.parent && EqualsIgnoringCase(name, kVectorGroup)) {
         return "Illegal Name for File Group (the name of the implicit group)";
     }
     if (Sibling(project, group, name)) return "Duplicate Name for File Group";

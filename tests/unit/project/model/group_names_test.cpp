@@ -164,19 +164,21 @@ TEST(GroupNames, NoTwoGroupsShareAGroupFile) {
 }
 
 // A change of target takes the top-level group of that name away, with its files.
-TEST(GroupNames, ATargetProjectKeepsTheVectorGroupsName) {
+// A generic project may be given a target later, which would take such a group away with its files.
+TEST(GroupNames, NoProjectGivesTheVectorGroupsNameToAGroupOfItsOwn) {
     InstallSampleTools();
-    ProjectRecord project;
-    ProjectGroup& top = InsertGroupSorted(project, nullptr, "");
-    const ProjectGroup& sub = InsertGroupSorted(project, &top, "");
-
-    EXPECT_EQ(GroupNameComplaint(project, top, "Vector_File"), std::nullopt);
-    project.target = TargetChoice{.name = "N16G32"};
-    for (const char* name : {"Vector_File", "VECTOR_FILE"}) {
-        EXPECT_EQ(GroupNameComplaint(project, top, name).value_or(""),
-                  "Illegal Name for File Group (the name of the implicit group)");
+    for (const bool withTarget : {false, true}) {
+        ProjectRecord project;
+        if (withTarget) project.target = TargetChoice{.name = "N16G32"};
+        ProjectGroup& top = InsertGroupSorted(project, nullptr, "");
+        const ProjectGroup& sub = InsertGroupSorted(project, &top, "");
+        for (const char* name : {"Vector_File", "VECTOR_FILE"}) {
+            EXPECT_EQ(GroupNameComplaint(project, top, name).value_or(""),
+                      "Illegal Name for File Group (the name of the implicit group)")
+                << name << (withTarget ? " with a target" : " without one");
+        }
+        EXPECT_EQ(GroupNameComplaint(project, sub, "Vector_File"), std::nullopt);
     }
-    EXPECT_EQ(GroupNameComplaint(project, sub, "Vector_File"), std::nullopt);
 }
 
 }  // namespace
