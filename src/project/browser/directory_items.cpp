@@ -9,6 +9,7 @@
 #include "project/browser/directory_listing.h"
 #include "project/browser/file_view.h"
 #include "project/browser/project_pane.h"
+#include "project/file_status.h"
 #include "project/model/current_project.h"
 
 namespace vurl {
@@ -108,7 +109,13 @@ void RelistProjectDirectory() {
 }
 
 void SetProjectDirectory(std::string_view directory) {
-    CurrentProject().directory = LowerCase(directory);
+    ProjectRecord& project = CurrentProject();
+    project.directory = LowerCase(directory);
+    // The file names its directory once that is not its own folder: the relative paths of the files
+    // added from now on lead from there.
+    project.directoryGiven |=
+        !EqualsIgnoringCase(FullPath(DirectoryPart(project.filePath)), FullPath(project.directory));
+    SetProjectModified();
     RefreshProjectLabels();
     // The sub-directories that are shown are those of the old one.
     const HTREEITEM item = ProjectItem(Kind::ProjectDirectory);
