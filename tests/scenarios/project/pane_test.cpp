@@ -93,6 +93,8 @@ TEST(Pane, ShowsALibraryWithNamesakesAndCircularIncludes) {
     EXPECT_THAT(files.Children({"Source Files"}), ElementsAre("z", "gone.c", "same.c", "same.c", "top.c"));
     EXPECT_EQ(files.Kind({"Source Files", "gone.c"}), Kind::MissingFile);
     EXPECT_EQ(files.Children({"Source Files", "gone.c"}).front(), "?");
+    // Until the file's state changes, its Dependencies item keeps the label that it was made with.
+    EXPECT_EQ(files.Label({"Source Files", "gone.c", "Dependencies"}), " Dependencies ");
 
     ItemPath path{"Source Files", "top.c", "Dependencies"};
     EXPECT_THAT(files.Children(path), ElementsAre("\"one.h\"", "<nowhere.h>"));
