@@ -57,6 +57,8 @@ void AddSearchDirectory(HTREEITEM paths, std::string_view directory, const Strin
     const ProjectTree tree = FileViewTree();
     const HTREEITEM item = tree.InsertTreeItem(paths, directory, Kind::SearchDirectory);
     for (const std::string& name : files) tree.InsertTreeItem(item, name, Kind::ListedFile);
+    // In the tree's own order, which is not that of the names in lower case ("_a.h" before "1.h").
+    tree.SortChildren(item);
 }
 
 void AddIncludeDirs(HTREEITEM paths, std::string_view statusText) {
