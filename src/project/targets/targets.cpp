@@ -63,7 +63,7 @@ void ApplyTargetChange(const TargetChoice& target) {
     SetProjectModified();
     RenewCompilerOptions(project);
     RefreshProjectLabels();
-    RefreshToolLabels();
+    RefreshCommandFileItem();
     RenewLinkFile(project);
     RenewVectorFile(project);
 }

@@ -132,13 +132,17 @@ TEST(Targets, ChangingTheTargetOfAProject) {
     ide.Answer(" Target changed\nVerify you link file");
     EXPECT_EQ(SavedProject(ide, "thermostat.prjn16").Read("Target", "Derivative"), "");
 
-    // The item stays, to choose a target again.
+    // The item stays, to choose a target again; and only without a target is a command file made.
+    const Tree tools{ide, ProjectView::Tools};
+    EXPECT_THAT(tools.Children({"Linker"}),
+                testing::ElementsAre("Options", "Command File", "Create Command File"));
     EXPECT_EQ(files.Children({}).front(), "Generic");
     dialog = OpenTargetDialog(ide, "Generic");
     ChooseTarget(ide, dialog, {"GENERAL", "N16G16"});
     dialog.Click(IDC_TARGET_VECTORS).Close(IDC_TARGET_OK);
     ide.Finish();
     EXPECT_EQ(files.Children({}).front(), "N16G16");
+    EXPECT_THAT(tools.Children({"Linker"}), testing::ElementsAre("Options", "Command File"));
     EXPECT_EQ(SavedProject(ide, "thermostat.prjn16").Read("Target", "Derivative"), "N16G16");
 }
 
