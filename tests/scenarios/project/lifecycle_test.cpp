@@ -188,6 +188,7 @@ TEST(ProjectLife, AMovedWorkingDirectoryIsKeptInTheFile) {
     folders.Close(IDOK);
     ide.Finish();
     EXPECT_EQ(ide.Title(), "Vurl N16   " + path + " *");
+    ide.Screenshot("working directory moved");
     ide.Begin(IDM_ADD_FILE);
     ide.ChooseFile("Add File", ide.Path("src\\b.c"));
     ide.Finish();
