@@ -34,11 +34,11 @@ std::optional<ExtensionLine> ParseExtensionLine(std::string_view line) {
     const size_t equals = line.find('=');
     const size_t caret = line.find('^', equals);
     if (caret == line.npos) return std::nullopt;
-    const std::optional<std::string> program = ProgramName(Trim(line.substr(equals + 1, caret - equals - 1)));
     const std::string extension = LowerCase(Trim(line.substr(caret + 1)));
     // An empty extension would end every name.
-    if (!program || extension.empty()) return std::nullopt;
-    return ExtensionLine{'.' + LowerCase(Trim(line.substr(0, equals))), *program, extension};
+    if (extension.empty()) return std::nullopt;
+    return ExtensionLine{'.' + LowerCase(Trim(line.substr(0, equals))),
+                         LowerCase(Trim(line.substr(equals + 1, caret - equals - 1))), extension};
 }
 
 std::string OpenCommand(std::string_view program, std::string_view path) {

@@ -25,7 +25,8 @@ struct ExtensionLine {
     std::string extension;
 };
 
-// A line of WIN.INI's [Extensions], `txt=notepad.exe ^.txt`. Nothing when its program is no ".exe".
+// A line of WIN.INI's [Extensions], `txt=notepad.exe ^.txt`, whatever kind of file its program is: the
+// icon decides. Nothing without an extension after the '^'.
 std::optional<ExtensionLine> ParseExtensionLine(std::string_view line);
 
 // The command line that opens a file with a program.

@@ -9,6 +9,7 @@
 #include "project/browser/directory_listing.h"
 #include "project/browser/file_view.h"
 #include "project/browser/project_pane.h"
+#include "project/file_status.h"
 #include "project/model/current_project.h"
 
 namespace vurl {
@@ -56,6 +57,8 @@ void AddSearchDirectory(HTREEITEM paths, std::string_view directory, const Strin
     const ProjectTree tree = FileViewTree();
     const HTREEITEM item = tree.InsertTreeItem(paths, directory, Kind::SearchDirectory);
     for (const std::string& name : files) tree.InsertTreeItem(item, name, Kind::ListedFile);
+    // In the tree's own order, which is not that of the names in lower case ("_a.h" before "1.h").
+    tree.SortChildren(item);
 }
 
 void AddIncludeDirs(HTREEITEM paths, std::string_view statusText) {
@@ -108,7 +111,13 @@ void RelistProjectDirectory() {
 }
 
 void SetProjectDirectory(std::string_view directory) {
-    CurrentProject().directory = LowerCase(directory);
+    ProjectRecord& project = CurrentProject();
+    project.directory = LowerCase(directory);
+    // The file names its directory once that is not its own folder: the relative paths of the files
+    // added from now on lead from there.
+    project.directoryGiven |=
+        !EqualsIgnoringCase(FullPath(DirectoryPart(project.filePath)), FullPath(project.directory));
+    SetProjectModified();
     RefreshProjectLabels();
     // The sub-directories that are shown are those of the old one.
     const HTREEITEM item = ProjectItem(Kind::ProjectDirectory);

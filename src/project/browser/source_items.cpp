@@ -177,9 +177,9 @@ void UpdateAllFileItems() {
     for (const ProjectFile* file : AllFiles(CurrentProject())) UpdateFileItem(*file);
 }
 
-void RefreshFileInfoItems(const ProjectFile& file) {
+HTREEITEM ShowFileInfoItems(const ProjectFile& file) {
     ShownFile* shown = Find(shownFiles, &file);
-    if (!shown) return;
+    if (!shown) return nullptr;
     const ProjectTree tree = FileViewTree();
     const HTREEITEM item = shown->place->second;
     if (!std::exchange(shown->opened, true)) AddFileItems(file, item);
@@ -187,7 +187,12 @@ void RefreshFileInfoItems(const ProjectFile& file) {
     RefreshToolItem(file, item);
     const HTREEITEM dependencies = tree.Child(item, Kind::Dependencies);
     AddFileDependencies(dependencies, file);
-    tree.SetLabel(dependencies, " Dependencies");
+    return dependencies;
+}
+
+void RefreshFileInfoItems(const ProjectFile& file) {
+    if (const HTREEITEM dependencies = ShowFileInfoItems(file))
+        FileViewTree().SetLabel(dependencies, " Dependencies");
 }
 
 void RefreshFileNames() {

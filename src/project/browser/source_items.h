@@ -21,7 +21,9 @@ void RemoveFileTreeItem(const ProjectFile& file);
 void UpdateFileItem(const ProjectFile& file);
 void UpdateAllFileItems();
 // Gives a file's item the children that it lacks until it is first opened, and brings their date, tool
-// and dependencies up to date.
+// and dependencies up to date. Gives the Dependencies item, or null when the file has no item.
+HTREEITEM ShowFileInfoItems(const ProjectFile& file);
+// The same, after a change of the file's state: the Dependencies item then takes its second label.
 void RefreshFileInfoItems(const ProjectFile& file);
 // Gives every file the display name that the Abbreviated Names option asks for, also without a pane.
 void RefreshFileNames();

@@ -71,6 +71,7 @@ void AddTranslators(ToolList& tools, const ToolNode& node) {
 
 // A target brings its own command file.
 void RefreshCreateCommandFile(HTREEITEM linker) {
+    if (!linker) return;
     const HTREEITEM item = ToolsTree().Child(linker, Kind::CreateCommandFile);
     if (CurrentProject().target) {
         ToolsTree().Delete(item);
@@ -93,6 +94,7 @@ void FillToolTree() {
     }
     if (isMisraAvailable()) AddToolNode(kMisraNode);
     RefreshToolLabels();
+    RefreshCommandFileItem();
     tree.Expand(root);
 }
 
@@ -103,7 +105,10 @@ void RefreshToolLabels() {
     const auto& [first, second] = CurrentProject().debuggers;
     tree.SetLabel(tree.Child(root, Kind::FirstDebugger), "Debugger: " + first.command);
     tree.SetLabel(tree.Child(root, Kind::SecondDebugger), "Debugger: " + second.command);
-    if (const HTREEITEM linker = tree.Child(root, Kind::Linker)) RefreshCreateCommandFile(linker);
+}
+
+void RefreshCommandFileItem() {
+    if (const HTREEITEM root = RootItem()) RefreshCreateCommandFile(ToolsTree().Child(root, Kind::Linker));
 }
 
 void RefreshToolExtensions(const ToolDefinition& tool) {

@@ -15,8 +15,10 @@ inline Callback<bool()> isMisraAvailable;
 
 void FillToolTree();
 
-// After a change of a debugger's command or of the project's target.
+// After a change of a debugger's command.
 void RefreshToolLabels();
+// After a change of the project's target: only a project without one makes its command file from a chip.
+void RefreshCommandFileItem();
 // After a change of a compiler's or assembler's extensions.
 void RefreshToolExtensions(const ToolDefinition& tool);
 

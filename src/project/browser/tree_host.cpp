@@ -75,7 +75,12 @@ void TreeDoubleClick(const TreeItem& item) {
 void FillOnOpening(const TreeItem& item) {
     const Kind kind = item.Kind();
     if (ProjectFile* file = FindFileByItem(item.handle)) {
-        RefreshFileInfoItems(*file);
+        // A missing file keeps the Dependencies label that it was made with until its state changes.
+        if (kind == Kind::MissingFile) {
+            ShowFileInfoItems(*file);
+        } else {
+            RefreshFileInfoItems(*file);
+        }
         if (IsBuiltFileKind(kind)) AddFileAnalysisItems(*file);
     } else if (IsDirectoryKind(kind)) {
         AddDirectoryToTree(item.handle);

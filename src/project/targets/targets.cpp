@@ -35,6 +35,8 @@ void RenewLinkFile(ProjectRecord& project) {
     if (!project.HasAutomaticLinkFile()) return VurlMultInfo(" Target changed\n", "Verify you link file");
 
     NameLinkFileIfUnset(project);
+    // Made for the old target: when the new one's template cannot be preprocessed, none is better.
+    RemoveFile(GetLinkFileName(project));
     if (UpdateLinkFile(project)) ReloadEditorOf(GetLinkFileName(project));
 }
 
@@ -61,7 +63,7 @@ void ApplyTargetChange(const TargetChoice& target) {
     SetProjectModified();
     RenewCompilerOptions(project);
     RefreshProjectLabels();
-    RefreshToolLabels();
+    RefreshCommandFileItem();
     RenewLinkFile(project);
     RenewVectorFile(project);
 }

@@ -38,6 +38,9 @@ TEST(Associations, DocumentsGetTheIconAndTheProgramOfTheirType) {
     // The stand-in debugger shows its command line in a message box.
     const std::string viewer = ide.Path("my tools\\view.exe");
     ide.Write(viewer, ide.Read(ide.InstallPath("qdebug.exe")));
+    // WIN.INI may name a program of any kind: what counts is that it has an icon.
+    const std::string command = ide.Path("my tools\\view.com");
+    ide.Write(command, ide.Read(viewer));
 
     const PrivateClasses classes;
     classes.Set(".CMD1", "ByCommand");
@@ -48,7 +51,7 @@ TEST(Associations, DocumentsGetTheIconAndTheProgramOfTheirType) {
     classes.Set("Gone\\Shell\\Open\\command", "c:\\gone.exe %1");
     // The registry's program wins over this one for .cmd1.
     WriteProfileStringA("Extensions", "cmd1", (ide.InstallPath("vurl.exe") + " ^.cmd1").c_str());
-    WriteProfileStringA("Extensions", "ini1", (viewer + " ^.ini1").c_str());
+    WriteProfileStringA("Extensions", "ini1", (command + " ^.ini1").c_str());
     const ScopeExit restore{[] {
         for (const char* key : {"cmd1", "ini1"}) WriteProfileStringA("Extensions", key, nullptr);
     }};

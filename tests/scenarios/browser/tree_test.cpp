@@ -169,6 +169,16 @@ TEST(Trees, AFileIsDraggedBetweenGroupsAtAnyDepth) {
     files.Drag(kUart, kSerial);
     files.Drag(kUart, {"Header Files"});
     files.Drag(kMain, kSerial, WM_RBUTTONDOWN);
+    // A key or the loss of the capture gives the drag up: a release that follows moves nothing.
+    for (const UINT end : {WM_KEYDOWN, WM_CAPTURECHANGED}) {
+        files.Drag(kMain, kSerial, end);
+        ide.Do([tree = files.Handle(), item = files.Item(kSerial)] {
+            RECT line{};
+            std::memcpy(&line, &item, sizeof item);
+            SendPointer(tree, TVM_GETITEMRECT, TRUE, &line);
+            SendMessageA(tree, WM_LBUTTONUP, 0, MAKELPARAM(line.left + 2, line.top + Height(line) / 2));
+        });
+    }
     files.Drag(kSerial, {"Source Files", "Control"});
     ide.Answer("!PANIC DRAG SOURCE");
     ide.Finish();

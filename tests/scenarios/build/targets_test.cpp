@@ -43,9 +43,10 @@ Profile SavedProject(Ide& ide, std::string_view name) {
     return Profile{ide.Read(name)};
 }
 
-void ChangeDescription(Ide& ide, std::string_view from, std::string_view to) {
-    std::string text = ide.Read(ide.InstallPath(kSampleTarget));
-    ide.Write(ide.InstallPath(kSampleTarget), text.replace(text.find(from), from.size(), to));
+void ChangeDescription(Ide& ide, std::string_view from, std::string_view to,
+                       std::string_view target = kSampleTarget) {
+    std::string text = ide.Read(ide.InstallPath(target));
+    ide.Write(ide.InstallPath(target), text.replace(text.find(from), from.size(), to));
 }
 
 TEST(Targets, NewApplicationGetsTheChosenTargetsFiles) {
@@ -131,13 +132,17 @@ TEST(Targets, ChangingTheTargetOfAProject) {
     ide.Answer(" Target changed\nVerify you link file");
     EXPECT_EQ(SavedProject(ide, "thermostat.prjn16").Read("Target", "Derivative"), "");
 
-    // The item stays, to choose a target again.
+    // The item stays, to choose a target again; and only without a target is a command file made.
+    const Tree tools{ide, ProjectView::Tools};
+    EXPECT_THAT(tools.Children({"Linker"}),
+                testing::ElementsAre("Options", "Command File", "Create Command File"));
     EXPECT_EQ(files.Children({}).front(), "Generic");
     dialog = OpenTargetDialog(ide, "Generic");
     ChooseTarget(ide, dialog, {"GENERAL", "N16G16"});
     dialog.Click(IDC_TARGET_VECTORS).Close(IDC_TARGET_OK);
     ide.Finish();
     EXPECT_EQ(files.Children({}).front(), "N16G16");
+    EXPECT_THAT(tools.Children({"Linker"}), testing::ElementsAre("Options", "Command File"));
     EXPECT_EQ(SavedProject(ide, "thermostat.prjn16").Read("Target", "Derivative"), "N16G16");
 }
 
@@ -167,6 +172,19 @@ TEST(Targets, FailedPreprocessingKeepsTheLinkFileAndStopsTheLink) {
     ide.Finish();
     EXPECT_EQ(ide.Read("thermostat.lkf"), "# old");
     EXPECT_FALSE(ide.Exists("thermostat.n16"));
+}
+
+TEST(Targets, ANewTargetWhoseTemplateFailsLeavesNoLinkFileOfTheOld) {
+    Ide ide;
+    ide.Start(ide.CopySample());
+    ASSERT_TRUE(ide.Exists("thermostat.lkf"));
+    ChangeDescription(ide, "__STP_FILES__", "#error broken", "devices_n16\\general\\N16G16.TGT");
+    const DialogWindow dialog = OpenTargetDialog(ide);
+    ChooseTarget(ide, dialog, {"GENERAL", "N16G16"});
+    dialog.Click(IDC_TARGET_VECTORS).Close(IDC_TARGET_OK);
+    ide.Answer("Preprocessing its template failed");
+    ide.Finish();
+    EXPECT_FALSE(ide.Exists("thermostat.lkf"));
 }
 
 TEST(Targets, TheLinkCommandWritesTheObjectListFirst) {

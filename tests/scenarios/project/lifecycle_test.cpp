@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
+#include <shlobj.h>
 
 #include "base/win/files.h"
+#include "base/win/window.h"
 #include "tests/scenarios/driver/editor.h"
 #include "tests/scenarios/driver/tree.h"
 
@@ -167,6 +169,38 @@ TEST(ProjectLife, AMissingProjectDirectoryIsNamedAsWritten) {
     EXPECT_THAT(ide.Answer("Project Directory: "), EndsWith(": Project Directory: ..\\gone Does not EXIST "));
     ide.Finish();
     EXPECT_EQ(ide.Title(), "Vurl N16   " + ide.Path("p.prjn16"));
+}
+
+// The files added after the working directory moved are stored as they lead from there, so the file
+// must name it.
+TEST(ProjectLife, AMovedWorkingDirectoryIsKeptInTheFile) {
+    Ide ide;
+    for (const char* name : {"a.c", "src\\b.c"}) ide.Write(name, "");
+    ide.Write("p.prjn16", SmallProject("p") + "[Files]\n1=" + ide.Path("a.c") + "\n");
+    const std::string path = ide.Path("p.prjn16");
+    ide.Start(path);
+    const Tree files{ide};
+
+    ide.Begin(IDM_WORKING_DIRECTORY);
+    const DialogWindow folders = ide.Dialog("Set Working Directory");
+    const std::string moved = ide.Path("src");
+    ide.Do([&] { SendPointer(folders.Handle(), BFFM_SETSELECTIONA, TRUE, moved.c_str()); });
+    folders.Close(IDOK);
+    ide.Finish();
+    EXPECT_EQ(ide.Title(), "Vurl N16   " + path + " *");
+    ide.Screenshot("working directory moved");
+    ide.Begin(IDM_ADD_FILE);
+    ide.ChooseFile("Add File", ide.Path("src\\b.c"));
+    ide.Finish();
+    ide.Run(IDM_SAVE_PROJECT);
+    EXPECT_EQ(Profile{ide.Read("p.prjn16")}.Read("Project", "Directory"), moved);
+
+    ide.Run(IDM_CLOSE_PROJECT);
+    ide.Run(IDM_RECENT_FIRST);
+    EXPECT_TRUE(files.Has({moved}));
+    EXPECT_THAT(files.Children({"Source Files"}), ElementsAre("a.c", "b.c"));
+    for (const char* name : {"a.c", "b.c"})
+        EXPECT_NE(files.Kind({"Source Files", name}), TreeItemKind::MissingFile) << name;
 }
 
 TEST(ProjectLife, EvenAnAbortedLoadClearsTheErrors) {

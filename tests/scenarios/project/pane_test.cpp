@@ -14,7 +14,10 @@ using testing::MatchesRegex;
 
 TEST(Pane, ShowsAnApplicationInBothTrees) {
     Ide ide;
-    ide.Start(ide.CopySample());
+    const std::string sample = ide.CopySample();
+    // The tree sorts a listing as the system compares names, which is not by their characters' codes.
+    for (const char* name : {"inc\\1wire.h", "inc\\_io.h"}) ide.Write(name, "");
+    ide.Start(sample);
     const Tree files{ide};
 
     EXPECT_EQ(files.Label({}), "thermostat");
@@ -34,7 +37,7 @@ TEST(Pane, ShowsAnApplicationInBothTrees) {
                             "N16 Assembler", "Options", "Defines", "Dependencies"));
     EXPECT_THAT(files.Children({"Defines"}), ElementsAre("SETPOINT=210", "TELEMETRY"));
     EXPECT_THAT(files.Children({"Include Search Paths:", "inc"}),
-                ElementsAre("config.h", "control.h", "drivers.h", "timing.inc"));
+                ElementsAre("_io.h", "1wire.h", "config.h", "control.h", "drivers.h", "timing.inc"));
     EXPECT_EQ(files.Children({"Include Search Paths:"}).size(), 2u);  // after the compiler's own
     ide.Screenshot("file view");
 
@@ -93,6 +96,8 @@ TEST(Pane, ShowsALibraryWithNamesakesAndCircularIncludes) {
     EXPECT_THAT(files.Children({"Source Files"}), ElementsAre("z", "gone.c", "same.c", "same.c", "top.c"));
     EXPECT_EQ(files.Kind({"Source Files", "gone.c"}), Kind::MissingFile);
     EXPECT_EQ(files.Children({"Source Files", "gone.c"}).front(), "?");
+    // Until the file's state changes, its Dependencies item keeps the label that it was made with.
+    EXPECT_EQ(files.Label({"Source Files", "gone.c", "Dependencies"}), " Dependencies ");
 
     ItemPath path{"Source Files", "top.c", "Dependencies"};
     EXPECT_THAT(files.Children(path), ElementsAre("\"one.h\"", "<nowhere.h>"));

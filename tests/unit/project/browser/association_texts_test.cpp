@@ -37,7 +37,9 @@ TEST(AssociationTexts, ReadsAnExtensionLine) {
     for (const auto& [text, parts] : {Case{"TXT=Notepad.exe ^.TXT", ".txt|notepad.exe|.txt"},
                                       {"txt=notepad.exe", "-"},
                                       {"txt=notepad.exe ^", "-"},
-                                      {"txt=icons.dll ^.txt", "-"},
+                                      {"txt=notepad.exe ^  ", "-"},
+                                      {"cmd=C:\\Tools\\Run.COM ^.cmd", ".cmd|c:\\tools\\run.com|.cmd"},
+                                      {"pif=viewer ^.pif", ".pif|viewer|.pif"},
                                       {"notepad.exe ^.txt", "-"}}) {
         const auto line = ParseExtensionLine(text);
         EXPECT_EQ(line ? Join({line->key, line->program, line->extension}, "|") : "-", parts) << text;

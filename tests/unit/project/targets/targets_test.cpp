@@ -48,6 +48,11 @@ TEST(TargetOptions, AreAddedOnceAndCutOutWhatTheyExclude) {
     compiler.optionString.clear();
     AddCompilerOptions(compiler, {"+f"});
     EXPECT_EQ(compiler.optionString, "cc +f");
+
+    // A word that only ends another one is not there: the define keeps its value.
+    compiler.optionString = "cc -dN=a+big";
+    AddCompilerOptions(compiler, {"+mod"});
+    EXPECT_EQ(compiler.optionString, "cc -dN=a+big +mod");
 }
 
 TEST(TargetOptions, OnlyChangedOptionsThatTheTemplateTestsAffectTheLink) {
