@@ -412,6 +412,10 @@ TEST(Make, WithoutAProjectNothingIsCompiledAndTheLinkerLacksItsCommandFile) {
     Ide ide;
     ide.Write("main.c", "");
     ide.Start();
+    // A file would be added to a project that is never saved, and then built by itself.
+    Editors{ide}.Open("main.c");
+    ide.Begin(IDM_ADD_TO_PROJECT);
+    ide.Answer("No Current Project");
     ide.Begin(IDM_MAKE);
     ide.Answer("Can't Access File: .Vurl_Temp\\VURLBLD.BAT in Project directory. ");
     ide.Finish();
