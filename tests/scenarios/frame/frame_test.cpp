@@ -42,10 +42,13 @@ TEST(Frame, StartsWithItsDefaultsAndLeavesNoTrace) {
     EXPECT_TRUE(ide.IsButtonEnabled(IDM_OPEN));
     EXPECT_FALSE(ide.IsButtonEnabled(IDM_BUILD));
 
+    // The compiler appends to the capture file, which an earlier run may have left behind.
+    ASSERT_TRUE(SafeWriteFile(TempFileName(), "an older listing\r\n"));
     ide.Begin(IDM_ABOUT);
     const DialogWindow about = ide.Dialog("About Vurl");
     EXPECT_EQ(about.Item(IDC_ABOUT_VERSION).Text(), "V9.1.7 ");
     EXPECT_TRUE(Contains(about.Item(IDC_ABOUT_COMPILER).Text(), "N16"));
+    EXPECT_FALSE(FileExists(TempFileName()));
     about.Close(IDOK);
 
     ide.Begin(IDM_EXIT);
