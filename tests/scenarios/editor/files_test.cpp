@@ -169,6 +169,10 @@ TEST(EditorFiles, SaveAsTakesTheNameOnlyOnceTheFileIsWritten) {
     SetWritable(ide, "taken.h", true);
     EXPECT_EQ(editors.ActiveTab(), "taken.h *");
     EXPECT_EQ(ide.Read("taken.h") + ide.Read("open.h"), "takenopen");
+    // The dialog takes a folder that is not there; the write says so.
+    saveAs(ide.Path("nowhere\\new.h"));
+    ide.Answer("Can't write " + ide.Path("nowhere\\new.h"));
+    ide.Finish();
 
     saveAs("First");
     ide.Finish();
