@@ -66,6 +66,9 @@ TEST(FileStatus, FollowsSavedFilesMarksAndCleaning) {
     EXPECT_EQ(files.Kind(kTop), MarkedFile);
 
     ide.Begin(IDM_DEPENDENCIES);
+    ide.ChooseFile("Save Dependency File As", ide.Path("nowhere\\p.dep"));
+    ide.Answer("Can't write ");
+    ide.Begin(IDM_DEPENDENCIES);
     ide.ChooseFile("Save Dependency File As", ide.Path("p.dep"));
     ide.Finish();
     EXPECT_EQ(WithLf(ide.Read("p.dep")), "\ndeep.c\n\t\tdeep.h\n\nstart.s\n\nbought.o\n\ntop.c\n");
