@@ -4,7 +4,6 @@
 #include "base/win/guard.h"
 #include "frame/host.h"
 #include "frame/main_window.h"
-#include "project/browser/label_editing.h"
 
 namespace vurl {
 namespace {
@@ -23,7 +22,7 @@ int RunMessageLoop() {
 }
 
 void HandleMessage(MSG& message) {
-    if (IsLabelEditBox(message.hwnd) || !TranslateCommandKey(message)) {
+    if (!TranslateCommandKey(message)) {
         TranslateMessage(&message);
         DispatchMessageA(&message);
     }

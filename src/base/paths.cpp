@@ -150,7 +150,7 @@ std::string QuotedIfBlank(std::string_view path) {
 }
 
 std::string ExplorerCommand(std::string_view folder) {
-    return CatStrings("explorer ", Contains(folder, ",") ? Quoted(folder) : QuotedIfBlank(folder));
+    return CatStrings("explorer ", Contains(folder, ",") ? Quoted(folder) : std::string{folder});
 }
 
 }  // namespace vurl

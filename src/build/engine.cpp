@@ -2,12 +2,14 @@
 
 #include "build/error_window.h"
 #include "build/link_steps.h"
+#include "build/source_commands.h"
 #include "build/source_steps.h"
 #include "build/tools/file_classes.h"
 #include "build/utility_steps.h"
 #include "editor/edit_closing.h"
 #include "editor/edit_files.h"
 #include "editor/edit_tabs.h"
+#include "frame/message_boxes.h"
 #include "frame/status_bar.h"
 #include "project/browser/directory_items.h"
 #include "project/file_status.h"
@@ -64,7 +66,7 @@ bool BuildEverything(BuildRun& run, BuildMode mode) {
 
 void CompileSingleFile(ProjectFile* file, std::string_view path) {
     RunTools([&](BuildRun& run) {
-        if (!ToolForName(file ? file->path : path)) return WorkEnd::Idle;
+        if (!SingleFileTool(file, path)) return WorkEnd::Idle;
         return EndOf(BuildOneSource(run, file, path));
     });
     RelistProjectDirectory();
@@ -106,8 +108,12 @@ void CompileProjectFile(ProjectFile& file) {
 }
 
 void CompileEditFile(EditRecord& edit) {
-    if (SaveBeforeCommand(edit))
-        CompileSingleFile(FindProjectFile(CurrentProject(), edit.fullPath), edit.fullPath);
+    if (!SaveBeforeCommand(edit)) return;
+    if (edit.type != FileType::C && edit.type != FileType::Assembler) {
+        VurlWarning("Can't Compile ");
+        return;
+    }
+    CompileSingleFile(FindProjectFile(CurrentProject(), edit.fullPath), edit.fullPath);
 }
 
 }  // namespace vurl

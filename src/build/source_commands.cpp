@@ -152,14 +152,20 @@ ToolCall AssembleCall(const ProjectRecord& project, const ProjectFile& file) {
     return CallForSource(project, command, file.path);
 }
 
+const ToolDefinition* SingleFileTool(const ProjectFile* file, std::string_view path) {
+    if (file && file->tool) return file->tool;
+    return ToolForName(file ? file->path : path);
+}
+
 std::optional<ToolCall> SingleFileCall(const ProjectRecord& project, const ProjectFile* file,
                                        std::string_view path) {
-    if (file) path = file->path;
-    const ToolDefinition* tool = ToolForName(path);
+    const ToolDefinition* tool = SingleFileTool(file, path);
     if (!tool) return std::nullopt;
+    if (file) path = file->path;
 
     std::string command = file ? BaseCommand(*file) : tool->CommandLine();
-    if (IsCName(path)) {
+    // The driver's options mean nothing to an assembler that a file's own tool names.
+    if (tool->kind == ToolKind::Compiler) {
         AddForceCOption(command);
         AddOutputDirOptions(command, project);
     }

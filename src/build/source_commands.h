@@ -40,6 +40,8 @@ std::string ObjectPathOf(const ProjectRecord& project, const ProjectFile& file);
 
 ToolCall AssembleCall(const ProjectRecord& project, const ProjectFile& file);
 
+// The tool that Compile File runs: the one the project gives the file, else the one its name calls for.
+const ToolDefinition* SingleFileTool(const ProjectFile* file, std::string_view path);
 // For Compile File; the record is null for a file outside the project. Nothing for what is no source.
 std::optional<ToolCall> SingleFileCall(const ProjectRecord& project, const ProjectFile* file,
                                        std::string_view path);

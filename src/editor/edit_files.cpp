@@ -126,7 +126,8 @@ std::optional<std::string> AskNewPath(const EditRecord& edit) {
                        .title = "Save File As",
                        .filters = SaveAsFilters(edit.type),
                        .initialName = shownPathHolds ? CanonicalPath(edit.path) : edit.fullPath,
-                       .defaultExtension = std::string{DefaultExtension(edit.type)}});
+                       .defaultExtension = std::string{DefaultExtension(edit.type)},
+                       .folderMustExist = false});
     if (!chosen) return std::nullopt;
 
     const std::string path = LowerCase(*chosen);

@@ -109,10 +109,10 @@ void ShowCaretPosition(const EditRecord& edit) {
 
 void ScrollEditToLine(const EditRecord& edit, int line) {
     const ScintillaControl control = edit.control;
-    control.Send(SCI_ENSUREVISIBLE, line - 1);
-    const LRESULT row = control.Send(SCI_VISIBLEFROMDOCLINE, line - 1);
+    const LRESULT wanted = line - 1;
     const LRESULT top = control.Send(SCI_GETFIRSTVISIBLELINE);
-    if (row < top || row >= top + control.Send(SCI_LINESONSCREEN)) control.Send(SCI_LINESCROLL, 0, row - top);
+    if (wanted < top || wanted > top + control.Send(SCI_LINESONSCREEN))
+        control.Send(SCI_LINESCROLL, 0, wanted - top);
 }
 
 void AddEditTab(EditRecord& edit, int image) {

@@ -17,10 +17,8 @@ std::string_view WithoutIndent(std::string_view text) {
 std::string WithEditorLineEnds(std::string_view text) {
     std::string result;
     result.reserve(text.size());
-    for (size_t end; (end = text.find("\r\n")) != kNone; text.remove_prefix(end + 2)) {
-        const std::string_view line = text.substr(0, end);
-        result.append(line).append(line.ends_with('\r') ? "\r\n" : "\n");
-    }
+    for (size_t end; (end = text.find("\r\n")) != kNone; text.remove_prefix(end + 2))
+        result.append(text.substr(0, end)).append("\n");
     return result.append(text);
 }
 

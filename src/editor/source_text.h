@@ -10,7 +10,8 @@ namespace vurl {
 
 enum class Direction { Forward, Backward };
 
-// Every CR LF becomes LF, except after another CR, which saving could then not bring back.
+// Every CR LF becomes LF, as a file read as text gives it: the CR CR LF that a program writes when it
+// ends its lines with CR LF through a text stream becomes one line end.
 std::string WithEditorLineEnds(std::string_view text);
 
 struct TextSpan {

@@ -5,6 +5,7 @@
 #include "build/tools/tool_profile.h"
 #include "frame/host.h"
 #include "frame/message_boxes.h"
+#include "frame/toolbar.h"
 #include "project/model/current_project.h"
 
 namespace vurl {
@@ -44,6 +45,8 @@ bool ReloadDefaultToolCommands() {
 
 bool LoadDefaultToolCommands() {
     if (!ReloadDefaultToolCommands()) return false;
+    // The profile's debugger can be started before any project is opened.
+    EnableRunToolButtons();
     LibraryDefinitions& libraries = Installed().libraries;
     libraries = ReadLibDefinitions(LoadProfile(ToolProfilePath()));
     for (const std::string_view complaint : libraries.complaints) VurlError(complaint);

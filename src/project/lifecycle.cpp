@@ -38,10 +38,12 @@ FileDialog ProjectDialog(std::string title) {
     return {.owner = MainWindow(), .title = std::move(title), .filters = ProjectFileFilter()};
 }
 
-// Nothing when the user cancels, or will not have a project replaced.
-std::optional<std::string> AskProjectToWrite(std::string title) {
+// Nothing when the user cancels, or will not have a project replaced. A new project must lie in a
+// folder that is there: it works in that folder at once.
+std::optional<std::string> AskProjectToWrite(std::string title, bool folderMustExist) {
     FileDialog dialog = ProjectDialog(std::move(title));
     dialog.defaultExtension = ProjectExtension();
+    dialog.folderMustExist = folderMustExist;
     const auto path = AskFileToSave(dialog);
     return path && MayOverwrite(*path, kProjectExists) ? path : std::nullopt;
 }
@@ -51,7 +53,7 @@ std::optional<std::string> OpenProjectDialog() {
 }
 
 std::optional<std::string> NewProjectDialog() {
-    return AskProjectToWrite("Create New Project");
+    return AskProjectToWrite("Create New Project", true);
 }
 
 // The path to save under.
@@ -174,7 +176,7 @@ bool SaveProject() {
 }
 
 bool SaveProjectAs() {
-    const auto path = AskProjectToWrite("Save Project As");
+    const auto path = AskProjectToWrite("Save Project As", false);
     if (!path) return false;
 
     // The relative paths of the files lead nowhere from another folder, so a file there names the directory.

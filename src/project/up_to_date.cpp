@@ -83,7 +83,8 @@ std::optional<std::string> FindObjectFile(std::string_view source) {
 void SaveDependencyFile() {
     const auto path = AskFileToSave({.owner = MainWindow(),
                                      .title = "Save Dependency File As",
-                                     .filters = {{"Dependency Files(*.dep)", "*.dep"}}});
+                                     .filters = {{"Dependency Files(*.dep)", "*.dep"}},
+                                     .folderMustExist = false});
     if (!path || !MayOverwrite(*path)) return;
     const WaitCursor wait;
     if (!SafeWriteTextFile(*path, DependencyFileText(CurrentProject(), RealDisk())))

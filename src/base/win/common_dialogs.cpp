@@ -66,7 +66,7 @@ StringList AskFilesToOpen(const FileDialog& dialog) {
 }
 
 std::optional<std::string> AskFileToSave(const FileDialog& dialog) {
-    const StringList texts = Run(GetSaveFileNameA, dialog, OFN_PATHMUSTEXIST);
+    const StringList texts = Run(GetSaveFileNameA, dialog, dialog.folderMustExist ? OFN_PATHMUSTEXIST : 0);
     if (texts.empty()) return std::nullopt;
 
     // Added here because Windows would cut it to three characters.

@@ -19,6 +19,7 @@ struct FileDialog {
     int filterIndex = 1;  // from 1
     std::string initialName;
     std::string defaultExtension;  // with or without its point, of any length
+    bool folderMustExist = true;   // for a file to save; else the write reports the missing folder
 };
 
 std::optional<std::string> AskFileToOpen(const FileDialog& dialog);

@@ -26,7 +26,8 @@ void GetCompilerPaths() {
 
 std::string GetCompilerVersion() {
     const std::string capture = TempFileName();
-    RemoveFile(capture);  // a library listing may have left it, and the run appends
+    // The output is appended, and an earlier run cut short, or a process that had our id, may have left it.
+    RemoveFile(capture);
     // Drivers differ in the exit code that goes with their version.
     static_cast<void>(RunToolWithStderrFile(CompilerList().front().command + " -vers", false, capture));
     return ParseCompilerVersion(TakeCapture(capture));

@@ -81,8 +81,4 @@ void TreeEndLabelEdit(const TreeItem& item, const std::optional<std::string>& te
     }
 }
 
-bool IsLabelEditBox(HWND window) {
-    return window && FileViewTree() && window == EditBox();
-}
-
 }  // namespace vurl

@@ -13,7 +13,4 @@ bool TreeBeginLabelEdit(const TreeItem& item);
 // Stores the text in the item's record and shows the result. There is no text after Escape.
 void TreeEndLabelEdit(const TreeItem& item, const std::optional<std::string>& text);
 
-// A label's edit box needs the clipboard keys for itself.
-bool IsLabelEditBox(HWND window);
-
 }  // namespace vurl

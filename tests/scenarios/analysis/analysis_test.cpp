@@ -207,6 +207,44 @@ TEST(Analysis, EditorsLookNamesUpWithTheOptionOff) {
     ide.Screenshot("call-tip");
 }
 
+// The definition's line is shown, unfolded, also when it lies just below the last line on the screen.
+TEST(Analysis, AnOpenEditorShowsTheDefinitionsLine) {
+    std::string text = "int use(void) { return target(); }\n//{\n";
+    for (int n = 0; n < 100; ++n) text += CatStrings("int pad", n, ";\n");
+    text += "//}\n//{\nint target(void) { return 0; }\n//}\n";
+    for (int n = 0; n < 200; ++n) text += CatStrings("int more", n, ";\n");
+    constexpr int kTarget = 104;  // from 0
+    Ide ide;
+    StartWith(ide, {{"a.c", text}});
+    const Editors editors{ide};
+    editors.Open("a.c");
+    const Control control = editors.Scintilla();
+    const auto targetIsOnScreen = [&] {
+        const LRESULT row = control.Send(SCI_VISIBLEFROMDOCLINE, kTarget);
+        const LRESULT top = control.Send(SCI_GETFIRSTVISIBLELINE);
+        return control.Send(SCI_GETLINEVISIBLE, kTarget) && row >= top &&
+               row < top + control.Send(SCI_LINESONSCREEN);
+    };
+    const auto goToTarget = [&](int firstLine) {
+        editors.Select("target");
+        ide.Do([&] { control.Send(SCI_SETFIRSTVISIBLELINE, firstLine); });
+        ide.Run(IDM_GOTO_DEFINITION);
+        EXPECT_EQ(Place(ide), "a.c, 105: target");
+    };
+
+    ide.Do([&] {
+        control.Send(SCI_COLOURISE, 0, -1);
+        for (const int header : {1, kTarget - 1}) control.Send(SCI_FOLDLINE, header, SC_FOLDACTION_CONTRACT);
+    });
+    ASSERT_FALSE(control.Send(SCI_GETLINEVISIBLE, kTarget));
+    goToTarget(0);
+    EXPECT_TRUE(targetIsOnScreen());
+
+    ide.Do([&] { control.Send(SCI_FOLDALL, SC_FOLDACTION_EXPAND); });
+    goToTarget(kTarget - static_cast<int>(control.Send(SCI_LINESONSCREEN)));
+    EXPECT_TRUE(targetIsOnScreen());
+}
+
 TEST(Analysis, FailuresGoToTheLog) {
     Ide ide;
     const Tree data{ide, ProjectView::Data};

@@ -158,6 +158,30 @@ TEST(Trees, LabelsAreEditedInPlace) {
     EXPECT_EQ(saved.Read("DriversGROUP1DEFINES", "DriversDEF0"), "BAUD_RATE=300");
 }
 
+// The editing keys go to the label's edit box and leave the editor behind it as it stands; the others
+// are the frame's commands, as everywhere.
+TEST(Trees, ALabelBeingEditedTakesTheEditingKeysOnly) {
+    Ide ide;
+    ide.Start(ide.CopySample());
+    const Editors editors{ide};
+    editors.Open("src\\main.c");
+    editors.Type("x");
+    const std::string text = editors.Text();
+    editors.Select(0, 20);
+    const Tree files{ide};
+    ASSERT_TRUE(files.StartLabelEdit({}));
+    const std::string name = files.EditedLabel();
+    for (const int key : {'X', 'V', 'V'}) ide.PressKeys({VK_CONTROL, key});
+    ide.WaitFor("the name pasted twice", [&] { return files.EditedLabel() == name + name; });
+
+    ide.PressKeys({VK_CONTROL, 'S'});
+    ide.WaitFor("the editor to be saved", [&] { return editors.Tabs() == StringList{"main.c"}; });
+    EXPECT_TRUE(ide.Read("src\\main.c").starts_with("x/*"));
+    files.CancelLabel();
+    ide.Finish();
+    EXPECT_EQ(editors.Text(), text);
+}
+
 TEST(Trees, AFileIsDraggedBetweenGroupsAtAnyDepth) {
     Ide ide;
     ide.Start(ide.CopySample());

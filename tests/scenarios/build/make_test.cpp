@@ -133,9 +133,41 @@ TEST(Make, ACommandWithNothingToRunLeavesTheErrorsAsTheyAre) {
     EXPECT_EQ(ide.Status(StatusPart::Errors), errors);
 
     Editors{ide}.Open("inc\\config.h");
-    ide.Run(IDM_COMPILE_FILE);
+    ide.Begin(IDM_COMPILE_FILE);
+    ide.Answer("Can't Compile ");
+    ide.Finish();
     EXPECT_EQ(ScriptCommands(ide), StringList{});
     EXPECT_EQ(ide.Status(StatusPart::Errors), errors);
+}
+
+// The editor's kind decides what Compile does; in the tree, the tool that the project gives the file.
+TEST(Make, CompileRunsOnASourceEditorAndOnAFileThatTheProjectGivesATool) {
+    Ide ide;
+    ide.Write("boot.src", "");
+    ide.Write("config.h", "");
+    const std::string project = WriteSmallProject(
+        ide, "[Files]\n1=main.c\n2=boot.src\n3=config.h\n[FILE2OPTS]\nTOOL=N16 Assembler\n");
+    const Editors editors{ide};
+    const auto refusesTheHeader = [&] {
+        editors.Open("config.h");
+        for (const int command : {IDM_COMPILE, IDM_COMPILE_ALIAS, IDM_COMPILE_FILE}) {
+            ide.Begin(command);
+            ide.Answer("Can't Compile ");
+            ide.Finish();
+        }
+        EXPECT_FALSE(ide.Exists(".Vurl_Temp\\VURLBLD.BAT"));
+    };
+    ide.Start();
+    refusesTheHeader();
+
+    ide.Begin(IDM_LOAD_PROJECT);
+    ide.ChooseFile("Open Project", project);
+    ide.Finish();
+    refusesTheHeader();
+    EXPECT_TRUE(ide.IsButtonEnabled(IDM_COMPILE));
+    Tree{ide}.Choose({"Source Files", "boot.src"}, IDT_COMPILE);
+    ide.Finish();
+    EXPECT_EQ(ScriptCommands(ide), StringList{"qan16 -xx \"boot.src\""});
 }
 
 TEST(Make, ALinkTemplateThatCannotBePreprocessedStopsTheLink) {
@@ -380,6 +412,10 @@ TEST(Make, WithoutAProjectNothingIsCompiledAndTheLinkerLacksItsCommandFile) {
     Ide ide;
     ide.Write("main.c", "");
     ide.Start();
+    // A file would be added to a project that is never saved, and then built by itself.
+    Editors{ide}.Open("main.c");
+    ide.Begin(IDM_ADD_TO_PROJECT);
+    ide.Answer("No Current Project");
     ide.Begin(IDM_MAKE);
     ide.Answer("Can't Access File: .Vurl_Temp\\VURLBLD.BAT in Project directory. ");
     ide.Finish();

@@ -67,13 +67,39 @@ TEST(EditorFiles, EveryByteSurvivesAndAFileHasOneEditor) {
     EXPECT_EQ(ide.Read("data.c"), "a" + bytes + "\r\nend");
     EXPECT_EQ(ide.Read("other\\data.c"), "other");
 
+    // Read again as text, the doubled line end is one.
     Rewrite(ide, "data.c", bytes);
     Sync(ide);
     ide.Run(IDM_SAVE);
-    EXPECT_EQ(ide.Read("data.c"), bytes);
+    std::string single = bytes;
+    single.erase(single.find("\r\r\n"), 1);
+    EXPECT_EQ(ide.Read("data.c"), single);
 
     editors.Open("data.c");
     EXPECT_EQ(editors.Text(), "other");
+}
+
+// A program that ends its lines with CR LF through a text stream writes CR CR LF.
+TEST(EditorFiles, AToolsOutputComesBackSingleSpaced) {
+    constexpr std::string_view kOutput = "one\r\r\ntwo\r\r\n";
+    Ide ide;
+    ide.Write("out.txt", "old\r\n");
+    ide.Write("more.txt", kOutput);
+    ide.Start();
+    const Editors editors{ide};
+    editors.Open("out.txt");
+    Rewrite(ide, "out.txt", kOutput);
+    Sync(ide);
+    EXPECT_EQ(editors.Text(), "one\r\ntwo\r\n");
+    EXPECT_EQ(editors.Scintilla().Send(SCI_GETLINECOUNT), 3);
+
+    editors.GoToLine(3);
+    ide.Begin(IDM_INSERT_FILE);
+    ide.ChooseFile("Insert File", "more.txt");
+    ide.Finish();
+    EXPECT_EQ(editors.Scintilla().Send(SCI_GETLINECOUNT), 5);
+    ide.Run(IDM_SAVE);
+    EXPECT_EQ(ide.Read("out.txt"), "one\r\ntwo\r\none\r\ntwo\r\n");
 }
 
 TEST(EditorFiles, ASaveThatFailsOrIsCancelledLosesNothing) {
@@ -143,6 +169,10 @@ TEST(EditorFiles, SaveAsTakesTheNameOnlyOnceTheFileIsWritten) {
     SetWritable(ide, "taken.h", true);
     EXPECT_EQ(editors.ActiveTab(), "taken.h *");
     EXPECT_EQ(ide.Read("taken.h") + ide.Read("open.h"), "takenopen");
+    // The dialog takes a folder that is not there; the write says so.
+    saveAs(ide.Path("nowhere\\new.h"));
+    ide.Answer("Can't write " + ide.Path("nowhere\\new.h"));
+    ide.Finish();
 
     saveAs("First");
     ide.Finish();

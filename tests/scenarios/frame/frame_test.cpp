@@ -42,10 +42,13 @@ TEST(Frame, StartsWithItsDefaultsAndLeavesNoTrace) {
     EXPECT_TRUE(ide.IsButtonEnabled(IDM_OPEN));
     EXPECT_FALSE(ide.IsButtonEnabled(IDM_BUILD));
 
+    // The compiler appends to the capture file, which an earlier run may have left behind.
+    ASSERT_TRUE(SafeWriteFile(TempFileName(), "an older listing\r\n"));
     ide.Begin(IDM_ABOUT);
     const DialogWindow about = ide.Dialog("About Vurl");
     EXPECT_EQ(about.Item(IDC_ABOUT_VERSION).Text(), "V9.1.7 ");
     EXPECT_TRUE(Contains(about.Item(IDC_ABOUT_COMPILER).Text(), "N16"));
+    EXPECT_FALSE(FileExists(TempFileName()));
     about.Close(IDOK);
 
     ide.Begin(IDM_EXIT);
@@ -142,7 +145,7 @@ TEST(Frame, ToolbarFollowsTheEditorTheClipboardAndTheProject) {
         for (const int id : enabled) EXPECT_TRUE(ide.IsButtonEnabled(id)) << id;
         for (const int id : gray) EXPECT_FALSE(ide.IsButtonEnabled(id)) << id;
     };
-    expectButtons({IDM_SAVE, IDM_SAVE_ALL, IDM_PRINT, IDM_COMPILE, IDM_SEARCH},
+    expectButtons({IDM_SAVE, IDM_SAVE_ALL, IDM_PRINT, IDM_COMPILE, IDM_SEARCH, IDM_DEBUGGER},
                   {IDM_BUILD, IDM_REBUILD_ALL, IDM_CUT, IDM_COPY, IDM_PASTE, IDM_UNDO, IDM_REDO,
                    IDM_SEARCH_NEXT, IDM_SEARCH_PREVIOUS});
 
@@ -163,9 +166,17 @@ TEST(Frame, ToolbarFollowsTheEditorTheClipboardAndTheProject) {
     expectButtons({}, {IDM_USER_COMMAND, IDM_DEBUGGER1});
     ide.Begin(IDM_LOAD_PROJECT);
     ide.ChooseFile("Open Project", project);
-    expectButtons({IDM_BUILD, IDM_REBUILD_ALL, IDM_USER_COMMAND}, {IDM_SAVE, IDM_COMPILE, IDM_SEARCH});
+    expectButtons({IDM_BUILD, IDM_REBUILD_ALL, IDM_USER_COMMAND, IDM_DEBUGGER},
+                  {IDM_SAVE, IDM_COMPILE, IDM_SEARCH});
+
+    // Only the project and its commands set them, and every other message leaves them: grayed here by
+    // hand, they stay gray until the project closes.
+    const HWND toolbar = GetDlgItem(ide.MainWindow(), IDC_TOOLBAR);
+    for (const int id : {IDM_USER_COMMAND, IDM_DEBUGGER}) SendMessageA(toolbar, TB_ENABLEBUTTON, id, FALSE);
+    ide.Run(IDM_SHOW_OUTPUT_PANE);
+    expectButtons({IDM_BUILD}, {IDM_USER_COMMAND, IDM_DEBUGGER});
     ide.Run(IDM_CLOSE_PROJECT);
-    expectButtons({}, {IDM_BUILD, IDM_USER_COMMAND});
+    expectButtons({IDM_DEBUGGER}, {IDM_BUILD, IDM_USER_COMMAND});
 }
 
 // The browser that the system names for web addresses, for as long as it stands.

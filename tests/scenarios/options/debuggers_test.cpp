@@ -52,6 +52,9 @@ TEST_F(Options, ADebuggerIsLocatedStartedAndStartedAgain) {
 
 TEST_F(Options, WithoutAnOutputFileARunningDebuggerIsLeftAlone) {
     ide.Start();
+    // The installation's tools profile names the first debugger, and nothing the second.
+    EXPECT_TRUE(ide.IsButtonEnabled(IDM_DEBUGGER));
+    EXPECT_FALSE(ide.IsButtonEnabled(IDM_DEBUGGER1));
     ide.Run(IDM_DEBUGGER);
     const HWND debugger = WaitForDebugger(ide);
     EXPECT_THAT(DescribeMessageBox(debugger), HasSubstr("qdebug.exe -D \n"));

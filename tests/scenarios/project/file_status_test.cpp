@@ -66,6 +66,9 @@ TEST(FileStatus, FollowsSavedFilesMarksAndCleaning) {
     EXPECT_EQ(files.Kind(kTop), MarkedFile);
 
     ide.Begin(IDM_DEPENDENCIES);
+    ide.ChooseFile("Save Dependency File As", ide.Path("nowhere\\p.dep"));
+    ide.Answer("Can't write ");
+    ide.Begin(IDM_DEPENDENCIES);
     ide.ChooseFile("Save Dependency File As", ide.Path("p.dep"));
     ide.Finish();
     EXPECT_EQ(WithLf(ide.Read("p.dep")), "\ndeep.c\n\t\tdeep.h\n\nstart.s\n\nbought.o\n\ntop.c\n");
@@ -77,6 +80,22 @@ TEST(FileStatus, FollowsSavedFilesMarksAndCleaning) {
     EXPECT_TRUE(ide.Exists("bought.o"));
     EXPECT_EQ(files.Kind(kDeep), StaleFile);
     EXPECT_THAT(ide.Title(), testing::EndsWith("p.prjn16"));
+}
+
+// Once saved, a file that was missing at the load is judged as any other.
+TEST(FileStatus, AMissingFileIsFoundWhenItIsSaved) {
+    Ide ide;
+    ide.Write("p.prjn16", "[Project]\nVURLREV=4\n[Files]\n1=later.c\n");
+    ide.Start(ide.Path("p.prjn16"));
+    const ItemPath later{"Source Files", "later.c"};
+    EXPECT_EQ(Tree{ide}.Kind(later), MissingFile);
+
+    ide.Write("later.c", "int later;");
+    const Editors editors{ide};
+    editors.Open("later.c");
+    editors.Type(" ");
+    ide.Run(IDM_SAVE);
+    EXPECT_EQ(Tree{ide}.Kind(later), StaleFile);
 }
 
 // The assembler does not read the C include.

@@ -63,6 +63,11 @@ TEST(ProjectLife, OpensSavesAndClosesTheSample) {
     EXPECT_EQ(ide.Read(path), saved);
 
     // Saved in another folder, it still finds its files.
+    // Into a folder that is not there, the write says so.
+    ide.Begin(IDM_SAVE_PROJECT_AS);
+    ide.ChooseFile("Save Project As", ide.Path("copies\\thermostat"));
+    ide.Answer("Can't write Project File: ");
+    ide.Finish();
     ASSERT_TRUE(MakeDirectoryPath(ide.Path("copies")));
     ide.Begin(IDM_SAVE_PROJECT_AS);
     ide.ChooseFile("Save Project As", ide.Path("copies\\thermostat"));

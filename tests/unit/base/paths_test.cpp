@@ -52,7 +52,7 @@ TEST(Paths, BecomeRelativeWhereTheyCan) {
 
 TEST(Paths, ReachTheShellAsOneArgument) {
     for (const auto& [folder, command] : Cases{{R"(c:\prj)", R"(explorer c:\prj)"},
-                                               {R"(c:\my prj)", R"(explorer "c:\my prj")"},
+                                               {R"(c:\my prj)", R"(explorer c:\my prj)"},
                                                {R"(c:\a,b)", R"(explorer "c:\a,b")"},
                                                {R"(c:\a, b)", R"(explorer "c:\a, b")"}}) {
         EXPECT_EQ(ExplorerCommand(folder), command);

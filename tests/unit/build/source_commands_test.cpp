@@ -137,5 +137,20 @@ TEST_F(SourceCommands, CompileFileUsesTheDefinesOfMake) {
     EXPECT_FALSE(SingleFileCall(project, nullptr, "b.h"));
 }
 
+TEST_F(SourceCommands, CompileFileTakesTheToolThatTheProjectGivesAFile) {
+    project.objectDirectory = "obj";
+    ProjectFile& boot = InsertProjectFile(project, nullptr, "boot.src");
+    EXPECT_FALSE(SingleFileCall(project, &boot, "boot.src"));
+    boot.tool = &AssemblerList().front();
+    EXPECT_EQ(SingleFileCall(project, &boot, "boot.src")->command, R"(cc -ep -co"obj" "boot.src")");
+
+    // A C name given to the assembler gets none of the driver's own options.
+    project.objectDirectory.clear();
+    CompilerList().front().extensions = ".c;.cc";
+    ProjectFile& start = Add("start.c");
+    start.tool = &AssemblerList().front();
+    EXPECT_EQ(SingleFileCall(project, &start, "start.c")->command, R"(as "start.c")");
+}
+
 }  // namespace
 }  // namespace vurl

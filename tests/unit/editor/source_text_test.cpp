@@ -7,10 +7,15 @@
 namespace vurl {
 namespace {
 
-TEST(SourceText, SavingBringsBackWhatReloadingDropped) {
+TEST(SourceText, ReloadingReadsTheFileAsText) {
     using namespace std::string_view_literals;
-    EXPECT_EQ(WithEditorLineEnds("a\r\nb\nc\r"), "a\nb\nc\r");
-    for (const auto file : {""sv, "\r\n\r\n"sv, "a\r\r\nb"sv, "\r\r\r\n\r"sv, "a\0\x1a\xff\r\n"sv}) {
+    for (const auto& [file, loaded] : {std::pair{"a\r\nb\nc\r"sv, "a\nb\nc\r"sv},
+                                       {"one\r\r\ntwo\r\r\n"sv, "one\r\ntwo\r\n"sv},
+                                       {"\r\r\r\n\r"sv, "\r\r\n\r"sv}}) {
+        EXPECT_EQ(WithEditorLineEnds(file), loaded);
+    }
+    // Saving brings back every other file as it was.
+    for (const auto file : {""sv, "\r\n\r\n"sv, "a\rb\r\n"sv, "a\0\x1a\xff\r\n"sv}) {
         EXPECT_EQ(WithCrLf(WithEditorLineEnds(file)), file);
     }
 }
