@@ -210,6 +210,9 @@ TEST(Analysis, ItemsOfOneLabelLeadToTheirOwnDefinitions) {
         properties.Close(IDOK);
         return place;
     };
+    data.Expand({"Functions"});
+    data.Expand({"Variables"});
+    ide.Screenshot("namesakes");
     const std::string firstF = propertiesOfF();
     TreeView_DeleteItem(data.Handle(), data.Item(f));
     const std::string secondF = propertiesOfF();
