@@ -117,8 +117,8 @@ void RowPane::OnScroll(Axis& axis, int request) {
     switch (request) {
         case SB_LINEUP: return ScrollTo(axis, axis.position - 1);
         case SB_LINEDOWN: return ScrollTo(axis, axis.position + 1);
-        case SB_PAGEUP: return ScrollTo(axis, axis.position - Page(axis));
-        case SB_PAGEDOWN: return ScrollTo(axis, axis.position + Page(axis));
+        case SB_PAGEUP: return ScrollTo(axis, PageTarget(axis, -1));
+        case SB_PAGEDOWN: return ScrollTo(axis, PageTarget(axis, 1));
         case SB_THUMBPOSITION: return ScrollTo(axis, thumb.nTrackPos);
         case SB_TOP: return ScrollTo(axis, 0);
         case SB_BOTTOM: return ScrollTo(axis, axis.extent);
@@ -132,8 +132,36 @@ void RowPane::OnWheel(int delta) {
     wheelRemainder_ %= WHEEL_DELTA;
 }
 
+// A page moves by the size of the view. The bar rounds the thumb's place, and so draws it against an
+// end of the track a few positions before that end when the rows are many, leaving no trough to click
+// for the rest: a page that would stop there stops short of it, and the next one reaches the end.
+int RowPane::PageTarget(const Axis& axis, int direction) {
+    const int end = direction > 0 ? LastPosition(axis) : 0;
+    const int endPlace = ThumbPlace(axis, end);
+    const auto looksAtTheEnd = [&](int position) {
+        return position != end && ThumbPlace(axis, position) == endPlace;
+    };
+    int target = std::clamp(axis.position + direction * Page(axis), 0, LastPosition(axis));
+    while (looksAtTheEnd(target) && target - direction != axis.position) target -= direction;
+    // Only a view of very few rows can meet this: the rows in between are passed over.
+    return looksAtTheEnd(target) ? end : target;
+}
+
+// Where the bar draws the thumb for the position. The bar is left there until it is next updated.
+int RowPane::ThumbPlace(const Axis& axis, int position) const {
+    const SCROLLINFO info{.cbSize = sizeof info, .fMask = SIF_POS, .nPos = position};
+    SetScrollInfo(window_, axis.bar, &info, FALSE);
+    SCROLLBARINFO bar{.cbSize = sizeof bar};
+    GetScrollBarInfo(window_, axis.bar == SB_VERT ? OBJID_VSCROLL : OBJID_HSCROLL, &bar);
+    return bar.xyThumbTop;
+}
+
+int RowPane::LastPosition(const Axis& axis) const {
+    return std::max(axis.extent - Page(axis), 0);
+}
+
 void RowPane::ScrollTo(Axis& axis, int position) {
-    position = std::clamp(position, 0, std::max(axis.extent - Page(axis), 0));
+    position = std::clamp(position, 0, LastPosition(axis));
     if (position != axis.position) Repaint(window_);
     axis.position = position;
     UpdateScrollBars();

@@ -80,6 +80,9 @@ private:
     void OnScroll(Axis& axis, int request);
     void OnWheel(int delta);
     void ScrollTo(Axis& axis, int position);
+    int PageTarget(const Axis& axis, int direction);
+    int ThumbPlace(const Axis& axis, int position) const;
+    int LastPosition(const Axis& axis) const;
     void UpdateScrollBars();
     int Unit(const Axis& axis) const;
     int Page(const Axis& axis) const;

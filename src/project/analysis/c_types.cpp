@@ -8,6 +8,8 @@ namespace {
 constexpr int kMostSteps = 12;
 constexpr int kFirstTaggedType = 72;
 constexpr int kLastTaggedType = 78;
+// The text of the last row, which also stands for every code that the table lacks.
+constexpr std::string_view kUnknownTypeName = "BUG !!!!!!";
 
 constexpr struct {
     std::uint8_t code;
@@ -79,20 +81,20 @@ Derivation TypeWord::Step(int index) const {
     return index < kMostSteps ? static_cast<Derivation>(bits_ >> (30 - 2 * index) & 3) : Derivation::None;
 }
 
-std::optional<std::string_view> TypeWord::BaseName() const {
+std::string_view TypeWord::BaseName() const {
     for (const auto& type : kTypeNames) {
         if (type.code == Base()) return type.name;
     }
-    return std::nullopt;
+    return kUnknownTypeName;
 }
 
 bool TypeWord::HasTag() const {
     return Base() >= kFirstTaggedType && Base() <= kLastTaggedType;
 }
 
-std::optional<std::string_view> StorageClassPrefix(StorageClass storageClass) {
+std::string_view StorageClassPrefix(StorageClass storageClass) {
     const auto number = static_cast<size_t>(storageClass);
-    if (number == 0 || number > std::size(kClassPrefixes)) return std::nullopt;
+    if (number == 0 || number > std::size(kClassPrefixes)) return "";
     return kClassPrefixes[number - 1];
 }
 

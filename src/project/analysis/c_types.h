@@ -2,7 +2,6 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <string_view>
 
 #include "project/analysis/symbols.h"
@@ -18,8 +17,8 @@ public:
 
     // From 0, the step next to the name. The first None ends them.
     Derivation Step(int index) const;
-    // Nothing for a code that is not known.
-    std::optional<std::string_view> BaseName() const;
+    // A code that is not known has the text of the table's last row.
+    std::string_view BaseName() const;
     // A struct, a union or an enum.
     bool HasTag() const;
 
@@ -29,9 +28,7 @@ private:
     std::uint32_t bits_;
 };
 
-constexpr std::string_view kUnknownTypeName = "BUG !!!!!!";
-
-// What stands before the type in a declaration. Nothing for a class that is not known.
-std::optional<std::string_view> StorageClassPrefix(StorageClass storageClass);
+// What stands before the type in a declaration; nothing for a class that is not known.
+std::string_view StorageClassPrefix(StorageClass storageClass);
 
 }  // namespace vurl

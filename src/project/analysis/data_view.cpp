@@ -26,6 +26,7 @@ struct Branch {
     TreeItemKind elsewhere;
 
     TreeItemKind KindOf(const Symbol& symbol) const { return symbol.otherFile.empty() ? own : elsewhere; }
+    bool Holds(TreeItemKind child) const { return child == own || child == elsewhere; }
 };
 
 using enum TreeItemKind;
@@ -35,28 +36,62 @@ constexpr Branch kVariables{"Variables", Variables, Variable, VariableElsewhere}
 constexpr Branch kFileFunctions{"Functions", FileFunctions, FileFunction, FileFunctionElsewhere};
 constexpr Branch kFileVariables{"Variables", FileVariables, FileVariable, FileVariableElsewhere};
 
-// The project file of each Data View item. Items know their symbols only by path and name, and so
-// outlive a new analysis or the removal of a file.
-std::unordered_map<HTREEITEM, std::string> sourceOfItem;
+// What a function or variable item stands for: the definition that it was made from, found again by
+// its file, its name and its place among that file's definitions of the name. So the item stays good
+// when the file is analyzed again, as the editors' lookups do, and leads nowhere once the file is gone.
+struct ItemSymbol {
+    std::string path;
+    std::string name;
+    size_t ordinal;  // among the listed functions, or variables, of the file that have the name
+};
 
-std::vector<HTREEITEM> ListFunctions(const TreeItem& parent, const Branch& branch, const ProjectFile& file) {
-    std::vector<HTREEITEM> items;
-    for (const FunctionInfo& function : AnalysisOf(file).symbols.functions) {
-        items.push_back(
-            parent.tree.InsertTreeItem(parent.handle, BuildSignatureText(function), branch.KindOf(function)));
-    }
-    return items;
+// The File View's items come and go with their file's expansion; the Data View's all go at once.
+std::unordered_map<HTREEITEM, ItemSymbol> fileViewSymbols;
+std::unordered_map<HTREEITEM, ItemSymbol> dataViewSymbols;
+
+bool IsInFileView(const ProjectTree& tree) {
+    return tree.Handle() == FileViewTree().Handle();
 }
 
-std::vector<HTREEITEM> ListVariables(const TreeItem& parent, const Branch& branch, const ProjectFile& file) {
-    std::vector<HTREEITEM> items;
-    for (const VariableInfo& variable : AnalysisOf(file).symbols.variables) {
-        if (variable.IsPublic()) {
-            items.push_back(
-                parent.tree.InsertTreeItem(parent.handle, variable.name, branch.KindOf(variable)));
-        }
+std::unordered_map<HTREEITEM, ItemSymbol>& SymbolsOf(const ProjectTree& tree) {
+    return IsInFileView(tree) ? fileViewSymbols : dataViewSymbols;
+}
+
+bool IsListed(const FunctionInfo&) {
+    return true;
+}
+bool IsListed(const VariableInfo& variable) {
+    return variable.IsPublic();
+}
+
+// One item for each listed symbol of the file, under the parent.
+void ListSymbols(const TreeItem& parent, const Branch& branch, const ProjectFile& file, const auto& symbols,
+                 auto label) {
+    std::unordered_map<std::string_view, size_t> namesakes;
+    for (const auto& symbol : symbols) {
+        if (!IsListed(symbol)) continue;
+        const HTREEITEM item =
+            parent.tree.InsertTreeItem(parent.handle, label(symbol), branch.KindOf(symbol));
+        SymbolsOf(parent.tree)[item] = {file.path, symbol.name, namesakes[symbol.name]++};
     }
-    return items;
+}
+
+void ListFunctions(const TreeItem& parent, const Branch& branch, const ProjectFile& file) {
+    ListSymbols(parent, branch, file, AnalysisOf(file).symbols.functions, BuildSignatureText);
+}
+
+void ListVariables(const TreeItem& parent, const Branch& branch, const ProjectFile& file) {
+    ListSymbols(parent, branch, file, AnalysisOf(file).symbols.variables,
+                [](const VariableInfo& variable) { return variable.name; });
+}
+
+template <typename Record>
+const Record* FindItemSymbol(const std::vector<Record>& symbols, const ItemSymbol& wanted) {
+    size_t ordinal = 0;
+    for (const Record& symbol : symbols) {
+        if (IsListed(symbol) && symbol.name == wanted.name && ordinal++ == wanted.ordinal) return &symbol;
+    }
+    return nullptr;
 }
 
 TreeItem EmptyRoot(const Branch& branch) {
@@ -68,8 +103,7 @@ TreeItem EmptyRoot(const Branch& branch) {
 
 void FillRoot(const TreeItem& root, const Branch& branch, auto list) {
     for (const ProjectFile* file : AllFiles(CurrentProject())) {
-        if (file->excluded) continue;
-        for (const HTREEITEM item : list(root, branch, *file)) sourceOfItem[item] = file->path;
+        if (!file->excluded) list(root, branch, *file);
     }
     root.tree.SortChildren(root.handle);
 }
@@ -82,42 +116,30 @@ HTREEITEM AddFileBranch(const ProjectFile& file, const Branch& branch, auto list
     return item;
 }
 
-bool IsInFileView(const TreeItem& item) {
-    return item.tree.Handle() == FileViewTree().Handle();
-}
-
-const ProjectFile* FileOfSymbolItem(const TreeItem& item) {
-    if (IsInFileView(item)) return FindFileByItem(item.Parent().Parent().handle);
-    const auto source = sourceOfItem.find(item.handle);
-    return source == sourceOfItem.end() ? nullptr : FindProjectFile(CurrentProject(), source->second);
+void DeleteFileBranch(HTREEITEM file, const Branch& branch) {
+    const ProjectTree tree = FileViewTree();
+    const HTREEITEM item = tree.Child(file, branch.kind);
+    if (!item) return;
+    for (const HTREEITEM child : tree.Children(item)) fileViewSymbols.erase(child);
+    tree.Delete(item);
 }
 
 // Calls the action with the item's function or variable, if that is still known, and its file's path.
 void WithSymbolOfItem(const TreeItem& item, auto action) {
-    const ProjectFile* file = FileOfSymbolItem(item);
+    const auto& symbols = SymbolsOf(item.tree);
+    const auto found = symbols.find(item.handle);
+    if (found == symbols.end()) return;
+    const ProjectFile* file = FindProjectFile(CurrentProject(), found->second.path);
     if (!file) return;
-    // The tree gives no more of a label.
-    constexpr size_t kLongestLabel = 259;
-    const std::string label = item.Label().substr(0, kLongestLabel);
-    const std::string name = label.substr(0, label.find('('));
-    const bool inFileView = IsInFileView(item);
-    // A source and a file that it includes can both define a symbol; the kind tells their items apart.
-    const auto actOnMatch = [&](const auto& symbols, const Branch& branch, auto isNamed) {
-        const auto symbol = std::ranges::find_if(
-            symbols, [&](const auto& each) { return isNamed(each) && branch.KindOf(each) == item.Kind(); });
-        if (symbol == symbols.end()) return false;
-        action(*symbol, DefiningPath(*file, *symbol));
-        return true;
+    const SourceSymbols& analysis = AnalysisOf(*file).symbols;
+    const auto act = [&](const auto* symbol) {
+        if (symbol) action(*symbol, DefiningPath(*file, *symbol));
     };
-    const auto hasName = [&](const Symbol& symbol) { return symbol.name == name; };
-    // Functions of one name can differ in their arguments, which only the File View shows apart.
-    const auto hasSignature = [&](const FunctionInfo& function) {
-        return BuildSignatureText(function).substr(0, kLongestLabel) == label;
-    };
-    const SourceSymbols& symbols = AnalysisOf(*file).symbols;
-    const bool found = inFileView ? actOnMatch(symbols.functions, kFileFunctions, hasSignature)
-                                  : actOnMatch(symbols.functions, kFunctions, hasName);
-    if (!found) actOnMatch(symbols.variables, inFileView ? kFileVariables : kVariables, hasName);
+    if (kFunctions.Holds(item.Kind()) || kFileFunctions.Holds(item.Kind())) {
+        act(FindItemSymbol(analysis.functions, found->second));
+    } else {
+        act(FindItemSymbol(analysis.variables, found->second));
+    }
 }
 
 }  // namespace
@@ -125,7 +147,7 @@ void WithSymbolOfItem(const TreeItem& item, auto action) {
 void BuildDataView(int count, AnalysisMode mode) {
     const TreeItem functions = EmptyRoot(kFunctions);
     const TreeItem variables = EmptyRoot(kVariables);
-    sourceOfItem.clear();
+    dataViewSymbols.clear();
     if (!IsOn(Option::ProjectAnalysisEnabled)) {
         if (mode == AnalysisMode::Build) VurlWarning("Project Analysis Not Enabled");
         return;
@@ -152,9 +174,8 @@ void AddFileAnalysisItems(ProjectFile& file) {
 void RemoveFileAnalysisItems(const ProjectFile& file) {
     const HTREEITEM item = ItemOf(file);
     if (!item) return;
-    const ProjectTree tree = FileViewTree();
-    tree.Delete(tree.Child(item, FileFunctions));
-    tree.Delete(tree.Child(item, FileVariables));
+    DeleteFileBranch(item, kFileFunctions);
+    DeleteFileBranch(item, kFileVariables);
 }
 
 void GotoSymbolFromItem(const TreeItem& item) {
@@ -179,7 +200,7 @@ void CleanProjectDataBase() {
     }
     const ProjectTree tree = DataViewTree();
     for (const HTREEITEM root : tree.Children(nullptr)) tree.Delete(root);
-    sourceOfItem.clear();
+    dataViewSymbols.clear();
 }
 
 }  // namespace vurl

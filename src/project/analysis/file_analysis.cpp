@@ -19,10 +19,10 @@ bool HasFreshSbx(std::string_view source, FileTime sourceTime, const Disk& disk)
     return time && *time >= sourceTime;
 }
 
-// It must name this source, and no other one of that name. Damage that hides all names is reported
-// as this source's.
+// It must name this source, and no other one of that name. A file that names no module holds nothing
+// that could be another source's, and damage that hides all names is reported as this source's.
 bool IsWrittenFor(const SbxContents& contents, const AnalyzedSource& source) {
-    if (contents.sources.empty()) return contents.damaged;
+    if (contents.sources.empty()) return true;
     bool named = false;
     for (const std::string& name : contents.sources) {
         if (source.IsNamedBy(name)) {

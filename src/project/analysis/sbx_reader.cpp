@@ -82,8 +82,9 @@ void PutArgumentsFirst(std::vector<VariableInfo>& variables) {
 // The second pass: follows the links from the header of each module.
 class ModuleReader {
 public:
-    ModuleReader(std::string_view bytes, const AnalyzedSource& source, SbxContents& contents)
-        : bytes_(bytes), source_(source), contents_(contents) {}
+    ModuleReader(std::string_view bytes, const SbxIndex& index, const AnalyzedSource& source,
+                 SbxContents& contents)
+        : bytes_(bytes), index_(index), source_(source), contents_(contents) {}
 
     void ReadModules() {
         for (const size_t start : index_.modules) ReadModule({bytes_, start});
@@ -174,14 +175,11 @@ private:
     }
 
     // The tag stands between two blanks, which stay when there is none: "struct point p", "int  n".
-    std::string SbxDeclText(const Symbol& symbol, TypeWord type, std::optional<SbxCursor> detail) {
+    std::string SbxDeclText(const Symbol& symbol, TypeWord type, std::optional<SbxCursor> detail) const {
         const std::string declarator = Declarator(symbol.name, type, detail);
         const std::string_view tag = type.HasTag() && detail ? ReadTag(*detail) : "";
-        const std::optional<std::string_view> prefix = StorageClassPrefix(symbol.storageClass);
-        const std::optional<std::string_view> base = type.BaseName();
-        // This damage leaves the rest of the file readable.
-        if (!prefix || !base) contents_.damaged = true;
-        return CatStrings(prefix.value_or(""), base.value_or(kUnknownTypeName), ' ', tag, ' ', declarator);
+        return CatStrings(StorageClassPrefix(symbol.storageClass), type.BaseName(), ' ', tag, ' ',
+                          declarator);
     }
 
     // The detail has a number for each pointer and each array.
@@ -234,9 +232,9 @@ private:
     }
 
     std::string_view bytes_;
+    const SbxIndex& index_;
     const AnalyzedSource& source_;
     SbxContents& contents_;
-    SbxIndex index_ = IndexRecords(bytes_);
     std::string otherFile_;
     size_t entries_ = 0;
 };
@@ -250,7 +248,9 @@ bool AnalyzedSource::IsNamedBy(std::string_view name) const {
 SbxContents ReadAnalysisFile(std::string_view bytes, const AnalyzedSource& source) {
     SbxContents contents;
     try {
-        ModuleReader{bytes, source, contents}.ReadModules();
+        const SbxIndex index = IndexRecords(bytes);
+        contents.damaged = index.cut;
+        ModuleReader{bytes, index, source, contents}.ReadModules();
     } catch (SbxFormatError& error) {
         contents.damaged = true;
         contents.complaint = std::move(error.complaint);

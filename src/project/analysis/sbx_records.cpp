@@ -161,7 +161,14 @@ SbxIndex IndexRecords(std::string_view bytes) {
         if (code == kSbxEnd) break;
         const RecordLayout* layout = kLayoutOfCode[code];
         if (!layout) throw SbxFormatError{CatStrings("INTERNAL ERROR CODE: ", IntToText(code, 8), '\n')};
-        const SbxLabel label = SkipFields(cursor, *layout);
+        SbxLabel label = 0;
+        try {
+            label = SkipFields(cursor, *layout);
+        } catch (const SbxFormatError&) {
+            // The modules before the cut can still be read whole.
+            index.cut = true;
+            break;
+        }
         if (code == kSbxLabel) index.labels.Define(label, cursor.Position());
         if (code == kSbxModule) index.modules.push_back(cursor.Position());
     }

@@ -32,9 +32,10 @@ struct SbxIndex {
     bool typeWordsReversed = false;  // they have their most significant byte first
     LabelTable labels;
     std::vector<size_t> modules;  // where the debug information of each begins
+    bool cut = false;             // the file ends within a record; what lies before it is indexed
 };
 
-// Throws SbxFormatError.
+// Throws SbxFormatError for a code that is not known.
 SbxIndex IndexRecords(std::string_view bytes);
 
 }  // namespace vurl

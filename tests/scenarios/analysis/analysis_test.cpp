@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "base/time_text.h"
 #include "base/win/files.h"
 #include "base/win/window.h"
@@ -171,6 +173,67 @@ TEST(Analysis, AVariableThatIsDefinedTwiceHasAnItemForEachPlace) {
         EXPECT_EQ(Place(ide), elsewhere ? "a.h, 1: twice" : "a.c, 2: twice");
         TreeView_DeleteItem(data.Handle(), data.Item(path));
     }
+}
+
+// Visits the items of one label in turn, and tells where each leads, in the order of the places.
+StringList PlacesOf(Ide& ide, const Tree& tree, const ItemPath& path, int count) {
+    StringList places;
+    for (int item = 0; item < count; ++item) {
+        tree.DoubleClick(path);
+        places.push_back(Place(ide));
+        // A path leads to the first item with its label.
+        TreeView_DeleteItem(tree.Handle(), tree.Item(path));
+    }
+    std::ranges::sort(places);
+    return places;
+}
+
+TEST(Analysis, ItemsOfOneLabelLeadToTheirOwnDefinitions) {
+    Ide ide;
+    EnableAnalysis(ide);
+    const Tree files{ide};
+    const Tree data{ide, ProjectView::Data};
+    WriteOld(ide, "one.inc", "static void f(void) {}\nint twice;\n");
+    WriteOld(ide, "two.inc", "\nstatic void f(void) {}\n\nint twice;\n");
+    const std::string source = "#include \"one.inc\"\n#include \"two.inc\"\nint twice = 1;\n";
+    StartWith(ide, {{"a.c", source}});
+    ShowDataView(ide);
+
+    // Where the first item of a label leads by its properties, as a place.
+    const ItemPath f{"Functions", "f(void)"};
+    const auto propertiesOfF = [&] {
+        data.Choose(f, IDT_FUNCTION_PROPERTIES);
+        const DialogWindow properties = ide.Dialog("Function Properties");
+        const DialogWindow page = properties.Page();
+        const std::string place =
+            CatStrings(page.Item(IDC_PROPERTY_FILE).Text(), ", ", page.Item(IDC_PROPERTY_LINE).Text(), ": f");
+        properties.Close(IDOK);
+        return place;
+    };
+    data.Expand({"Functions"});
+    data.Expand({"Variables"});
+    ide.Screenshot("namesakes");
+    const std::string firstF = propertiesOfF();
+    TreeView_DeleteItem(data.Handle(), data.Item(f));
+    const std::string secondF = propertiesOfF();
+    EXPECT_THAT((std::set{firstF, secondF}), ElementsAre("one.inc, 1: f", "two.inc, 2: f"));
+
+    // An editor's lookup analyzes the changed source again, and the items still lead where they did.
+    ide.Write("a.c", source);
+    const Editors editors{ide};
+    editors.Open("a.c");
+    editors.Select("twice");
+    editors.ContextMenu().Dismiss();
+    EXPECT_THAT(PlacesOf(ide, data, f, 1), ElementsAre(secondF));
+    EXPECT_THAT(PlacesOf(ide, data, {"Variables", "twice"}, 3),
+                ElementsAre("a.c, 3: twice", "one.inc, 2: twice", "two.inc, 4: twice"));
+
+    files.BeginShowing();
+    ide.Finish();
+    const ItemPath functions{"Source Files", "a.c", "Functions"};
+    ASSERT_THAT(files.Children(functions), ElementsAre("f(void)", "f(void)"));
+    EXPECT_THAT(PlacesOf(ide, files, {"Source Files", "a.c", "Functions", "f(void)"}, 2),
+                ElementsAre("one.inc, 1: f", "two.inc, 2: f"));
 }
 
 TEST(Analysis, AFunctionItemOfTheFileViewIsFoundByItsSignature) {

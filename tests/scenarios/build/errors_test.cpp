@@ -87,6 +87,21 @@ TEST(Errors, TheWheelScrollsTheErrorWindowALineANotch) {
     EXPECT_EQ(GetScrollPos(pane, SB_VERT), 2);
 }
 
+TEST(Errors, PagingByTheTroughReachesTheLastLine) {
+    Ide ide;
+    ide.Start(WriteSmallProject(ide));
+    std::string lines;
+    for (int line = 1; line <= 369; ++line) lines += CatStrings("line ", line, " of a tool's output\r\n");
+    ide.Write(kErrorFile, lines);
+    ide.Run(IDM_SHOW_OUTPUT_PANE);
+    const HWND pane = ide.FindChild("ERRWIN");
+    ide.PageByTheTrough(pane, 1);
+    SCROLLINFO info{.cbSize = sizeof info, .fMask = SIF_ALL};
+    ASSERT_TRUE(GetScrollInfo(pane, SB_VERT, &info));
+    EXPECT_EQ(std::pair(info.nMax, info.nPos), std::pair(368, 369 - static_cast<int>(info.nPage)));
+    ide.Screenshot("errors-paged-to-the-end");
+}
+
 TEST(Errors, TheCommandsAndADoubleClickWalkThroughTheFile) {
     Ide ide;
     ide.Start(WriteSmallProject(ide));

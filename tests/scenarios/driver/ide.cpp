@@ -299,6 +299,31 @@ void Ide::PressKeys(std::initializer_list<int> keys) {
         keybd_event(static_cast<BYTE>(key), 0, KEYEVENTF_KEYUP, 0);
 }
 
+void Ide::PageByTheTrough(HWND window, int direction) {
+    for (int clicks = 0;; ++clicks) {
+        SCROLLBARINFO bar{.cbSize = sizeof bar};
+        if (!GetScrollBarInfo(window, OBJID_VSCROLL, &bar)) Fail("the window has no vertical scroll bar");
+        // From the top of the bar. Wine gives half an arrow's height as dxyLineButton.
+        const int length = bar.rcScrollBar.bottom - bar.rcScrollBar.top;
+        const int arrow = std::min<int>(GetSystemMetrics(SM_CYVSCROLL), length / 2);
+        const auto [from, to] =
+            direction > 0 ? std::pair{bar.xyThumbBottom, length - arrow} : std::pair{arrow, bar.xyThumbTop};
+        if (from >= to) return;
+        if (clicks > 1000) Fail("the thumb does not reach the end");
+        const int position = GetScrollPos(window, SB_VERT);
+        // A click too soon after the last one of a run before is ignored.
+        if (clicks == 0) Sleep(GetDoubleClickTime() + 100);
+        SetCursorPos((bar.rcScrollBar.left + bar.rcScrollBar.right) / 2,
+                     bar.rcScrollBar.top + (from + to) / 2);
+        INPUT click[] = {{.type = INPUT_MOUSE, .mi = {.dwFlags = MOUSEEVENTF_LEFTDOWN}},
+                         {.type = INPUT_MOUSE, .mi = {.dwFlags = MOUSEEVENTF_LEFTUP}}};
+        if (SendInput(std::size(click), click, sizeof click[0]) != std::size(click))
+            Fail("the click was refused");
+        WaitFor("a page", [&] { return GetScrollPos(window, SB_VERT) != position; });
+        Finish();
+    }
+}
+
 void Ide::Poll(std::string_view what, const std::function<bool()>& condition) const {
     const ULONGLONG deadline = GetTickCount64() + kPatienceMs;
     for (bool ended = false; !condition(); Sleep(kPollMs)) {

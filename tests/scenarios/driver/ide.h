@@ -145,6 +145,9 @@ public:
 
     // Real key strokes, to the window that has the focus: PressKeys({VK_CONTROL, 'S'}).
     void PressKeys(std::initializer_list<int> keys);
+    // Pages a window down (1) or up (-1) with real clicks in its vertical scroll bar, beside the
+    // thumb, until the thumb has reached that end of its track.
+    void PageByTheTrough(HWND window, int direction);
     // Wine makes a window active a little after the one before has gone, and a popup menu opened in
     // between is closed again when it does. This waits a while at most for the window to be active,
     // since some windows are left without activation.

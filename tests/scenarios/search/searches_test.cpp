@@ -142,6 +142,57 @@ TEST(Search, AResultPaneScrollsByItsBarAlone) {
     EXPECT_GT(released, 100);
 }
 
+// The first row of a pane is at the top, or its last row is seen whole.
+void ExpectAtAnEnd(HWND pane, int rows, int direction) {
+    SCROLLINFO info{.cbSize = sizeof info, .fMask = SIF_ALL};
+    ASSERT_TRUE(GetScrollInfo(pane, SB_VERT, &info));
+    EXPECT_EQ(info.nMax, rows - 1);
+    EXPECT_EQ(info.nPos, direction > 0 ? rows - static_cast<int>(info.nPage) : 0);
+    EXPECT_LE(static_cast<int>(info.nPage) * kRowHeight, Height(ClientRect(pane)));
+}
+
+// A bar of few pixels for many rows draws its thumb at an end while a few rows are still hidden.
+TEST(Search, PagingByTheTroughReachesEitherEnd) {
+    Ide ide;
+    std::string text;
+    for (int line = 0; line < 369; ++line) text += "port = 1;\r\n";
+    ide.Write("tree\\many.c", text);
+    StartWithKnownFont(ide);
+    ide.Begin(IDM_FILE_GREP);
+    const DialogWindow dialog = ide.Dialog("File Grep");
+    dialog.SetText(IDC_GREP_STRING, "port").SetText(IDC_SEARCH_DIRECTORY, ide.Path("tree"));
+    dialog.Select(IDC_GREP_PATTERNS, "*.c").Close(IDC_SEARCH_OK);
+    ide.Finish();
+    const HWND pane = ide.FindChild("GREPSRCWIN");
+    const int rows = 369 + 1;
+
+    // Its own height, and then one that leaves most of a row below the last whole one.
+    for (const int height : {0, 9 * kRowHeight + 13}) {
+        if (height) {
+            // The output pane is made taller by its top edge.
+            const RECT host = WindowRect(GetParent(GetParent(pane)));
+            const int x = (host.left + host.right) / 2;
+            const int y = host.top + 2;
+            const auto send = [](DWORD flags) {
+                INPUT input{.type = INPUT_MOUSE, .mi = {.dwFlags = flags}};
+                ASSERT_EQ(SendInput(1, &input, sizeof input), 1u);
+            };
+            SetCursorPos(x, y);
+            send(MOUSEEVENTF_LEFTDOWN);
+            SetCursorPos(x, y - (height - Height(ClientRect(pane))));
+            send(MOUSEEVENTF_MOVE);
+            send(MOUSEEVENTF_LEFTUP);
+            ide.WaitFor("the pane to grow", [&] { return Height(ClientRect(pane)) == height; });
+        }
+        for (const int direction : {1, -1}) {
+            ide.PageByTheTrough(pane, direction);
+            ExpectAtAnEnd(pane, rows, direction);
+        }
+    }
+    ide.PageByTheTrough(pane, 1);
+    ide.Screenshot("grep-paged-to-the-end");
+}
+
 TEST(Search, GrepAndFileFind) {
     Ide ide;
     std::string many;

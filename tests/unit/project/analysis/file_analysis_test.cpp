@@ -64,7 +64,7 @@ TEST_F(FileAnalysisTest, TakesOnlyAFreshFileThatWasWrittenForTheSource) {
         {"with its header", Compiled("a\\util.h", "int x;", "a\\util.c"), 10, true},
         {"a namesake's", Compiled("b\\util.c", "int x;"), 10, false},
         {"a namesake's that includes it", Compiled("a\\util.c", "int x;", "b\\util.c"), 10, false},
-        {"nobody's", "  ", 10, false},
+        {"naming no module", "  ", 10, true},
         {"damaged", "rubbish", 10, true},
     };
     for (const auto& [what, bytes, time, taken] : cases) {

@@ -160,6 +160,11 @@ TEST(SbxReader, ComposesDeclarations) {
         {78, kStatic, Label(8) + tag(Text(longTag)), "static (long) enum " + longTag + " v"},
         {73, kPublic, tag(Number(1)), "union  v"},
         {kStruct, kPublic, Link(0), "struct  v"},
+        // Codes that the tables lack are no damage: the rest of the file is as readable.
+        {99, kPublic, "", "BUG !!!!!!  v"},
+        {0, kPublic, "", "BUG !!!!!!  v"},
+        {kInt, 0, "", "int  v"},
+        {kInt, 23, "", "int  v"},
     };
     for (const auto& [type, storageClass, detail, text] : cases) {
         const SbxContents contents = Read(kHeader + OneVariable(type, storageClass, detail));
@@ -254,13 +259,6 @@ TEST(SbxReader, KeepsWhatItReadOfADamagedFile) {
                                   FunctionScope(2, 3, 9, kInt, 0) + FunctionScope(3, 2, 9, kChar, 0));
     EXPECT_TRUE(loop.damaged);
     EXPECT_THAT(Declarations(loop.symbols.functions), ElementsAre("int  f()", "char  f()"));
-
-    for (const auto& [type, storageClass, text] :
-         {std::tuple{200, 6, "BUG !!!!!!  v"}, {24, 0, "int  v"}, {24, 23, "int  v"}}) {
-        const SbxContents unknown = Read(kHeader + OneVariable(type, storageClass));
-        EXPECT_TRUE(unknown.damaged);
-        EXPECT_THAT(Declarations(unknown.symbols.variables), ElementsAre(text));
-    }
 }
 
 TEST(SbxReader, LocalsDoNotStandInForAMissingFileScope) {
@@ -283,19 +281,54 @@ TEST(SbxReader, HostileFilesCostNoMoreThanTheirSize) {
     EXPECT_LT(contents.symbols.variables.size(), bytes.size());
 }
 
+// Each function with its arguments and locals.
+StringList Functions(const SbxContents& contents) {
+    StringList texts;
+    for (const FunctionInfo& function : contents.symbols.functions)
+        texts.push_back(CatStrings(function.declaration, ": ", Join(Declarations(function.variables), ", ")));
+    return texts;
+}
+
+bool StartsWith(const StringList& list, const StringList& start) {
+    return list.size() >= start.size() && std::equal(start.begin(), start.end(), list.begin());
+}
+
+// What was read before the damage stays, and nothing else is made of it.
 TEST(SbxReader, SurvivesEveryCutAndRandomDamage) {
     const Bytes whole = TwoModules();
+    const SbxContents all = Read(whole);
+    const StringList firstModule = {Functions(all)[0], Functions(all)[1]};
+    const std::string firstVariable = all.symbols.variables[0].declaration;
     const size_t secondModule = whole.rfind(Hex("d7 00"));
     for (size_t size = 0; size < whole.size(); ++size) {
+        const SbxContents cut = Read(whole.substr(0, size));
         // A file cut within its header is an empty one.
         const bool isSound = size <= kHeader.size() || size == secondModule;
-        EXPECT_NE(Read(whole.substr(0, size)).damaged, isSound) << size;
+        EXPECT_NE(cut.damaged, isSound) << size;
+        EXPECT_TRUE(StartsWith(Declarations(all.symbols.functions), Declarations(cut.symbols.functions)))
+            << size;
+        EXPECT_TRUE(StartsWith(Declarations(all.symbols.variables), Declarations(cut.symbols.variables)))
+            << size;
+        if (size < secondModule) continue;
+        EXPECT_TRUE(StartsWith(Functions(cut), firstModule)) << size;
+        EXPECT_THAT(Declarations(cut.symbols.variables), testing::Contains(firstVariable)) << size;
     }
+
+    // Damage to the second module leaves the first one whole, unless it makes a code that is not
+    // known, which is seen before anything is read.
     std::mt19937 random;
     for (int round = 0; round < 1000; ++round) {
         Bytes bytes = whole;
-        for (int i = 0; i < 2; ++i) bytes[random() % bytes.size()] = whole[random() % whole.size()];
-        EXPECT_LT(Read(bytes).symbols.functions.size(), 10u);
+        for (int i = 0; i < 2; ++i)
+            bytes[secondModule + random() % (whole.size() - secondModule)] = whole[random() % whole.size()];
+        const SbxContents contents = Read(bytes);
+        if (contents.complaint.starts_with("INTERNAL ERROR CODE: ")) {
+            EXPECT_TRUE(contents.symbols.IsEmpty());
+            continue;
+        }
+        EXPECT_TRUE(StartsWith(Functions(contents), firstModule)) << round;
+        ASSERT_FALSE(contents.symbols.variables.empty()) << round;
+        EXPECT_EQ(contents.symbols.variables[0].declaration, firstVariable) << round;
     }
 }
 
