@@ -35,8 +35,23 @@ bool AppendText(const UniqueHandle& file, std::string_view text) {
     return written == bytes.size();
 }
 
+// A tool may end without ending its last line. The next tool's first line would then be joined to it,
+// and a keyword at its start would count for nothing.
+void EndLastLineOfErrorFile() {
+    const std::uint64_t size = FileSize(kErrorFile).value_or(0);
+    bool open = false;
+    if (size != 0) {
+        ReadFileInPieces(kErrorFile, size - 1, [&](std::string_view last) {
+            open = !last.empty() && !last.ends_with('\n');
+            return false;
+        });
+    }
+    if (open) AppendText(OpenErrorFile(FILE_APPEND_DATA, OPEN_EXISTING), "\n");
+}
+
 // Its standard error goes to the error file. A failure always leaves a line there that counts as an error.
 RunResult RunTool(std::string_view commandLine, const std::function<void()>& onBuildStep = {}) {
+    EndLastLineOfErrorFile();
     const std::uint64_t before = FileSize(kErrorFile).value_or(0);
     const auto [result, exitCode] =
         RunToolWithStderrFile(commandLine, IsOn(Option::ShowSubProcesses), kErrorFile, onBuildStep);
