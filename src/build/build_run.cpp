@@ -38,15 +38,13 @@ bool AppendText(const UniqueHandle& file, std::string_view text) {
 // A tool may end without ending its last line. The next tool's first line would then be joined to it,
 // and a keyword at its start would count for nothing.
 void EndLastLineOfErrorFile() {
-    const std::uint64_t size = FileSize(kErrorFile).value_or(0);
-    bool open = false;
-    if (size != 0) {
-        ReadFileInPieces(kErrorFile, size - 1, [&](std::string_view last) {
-            open = !last.empty() && !last.ends_with('\n');
-            return false;
-        });
+    const UniqueHandle file = OpenErrorFile(GENERIC_READ | FILE_APPEND_DATA, OPEN_EXISTING);
+    char last = '\n';
+    DWORD read = 0;
+    if (file && SetFilePointerEx(file.get(), {.QuadPart = -1}, nullptr, FILE_END) &&
+        ReadFile(file.get(), &last, 1, &read, nullptr) && read == 1 && last != '\n') {
+        AppendText(file, "\n");
     }
-    if (open) AppendText(OpenErrorFile(FILE_APPEND_DATA, OPEN_EXISTING), "\n");
 }
 
 // Its standard error goes to the error file. A failure always leaves a line there that counts as an error.
