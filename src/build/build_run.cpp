@@ -35,8 +35,21 @@ bool AppendText(const UniqueHandle& file, std::string_view text) {
     return written == bytes.size();
 }
 
+// A tool may end without ending its last line. The next tool's first line would then be joined to it,
+// and a keyword at its start would count for nothing.
+void EndLastLineOfErrorFile() {
+    const UniqueHandle file = OpenErrorFile(GENERIC_READ | FILE_APPEND_DATA, OPEN_EXISTING);
+    char last = '\n';
+    DWORD read = 0;
+    if (file && SetFilePointerEx(file.get(), {.QuadPart = -1}, nullptr, FILE_END) &&
+        ReadFile(file.get(), &last, 1, &read, nullptr) && read == 1 && last != '\n') {
+        AppendText(file, "\n");
+    }
+}
+
 // Its standard error goes to the error file. A failure always leaves a line there that counts as an error.
 RunResult RunTool(std::string_view commandLine, const std::function<void()>& onBuildStep = {}) {
+    EndLastLineOfErrorFile();
     const std::uint64_t before = FileSize(kErrorFile).value_or(0);
     const auto [result, exitCode] =
         RunToolWithStderrFile(commandLine, IsOn(Option::ShowSubProcesses), kErrorFile, onBuildStep);

@@ -49,6 +49,17 @@ TEST(Utilities, AReportOfAnEarlierRunIsNotShownAsThisOnes) {
     EXPECT_FALSE(ide.Exists(".Vurl_Temp\\QPRD.TMP"));
 }
 
+// "trouble flood" leaves its last line open: the next tool's first line must still begin a line.
+TEST(Utilities, WhatAToolWritesBeginsALineOfItsOwn) {
+    Ide ide;
+    ide.Start(WriteSmallProject(
+        ide, CatStrings(Step("PreUser2", "trouble complain 1"), Step("PreUser1", "trouble flood 1"))));
+    ide.Run(IDM_BUILD);
+    EXPECT_TRUE(ide.Read(kErrorFile).starts_with("end\r\n#error trouble main.c:1 number 0"));
+    EXPECT_EQ(ide.Status(StatusPart::Errors), " 1 Error(s), 0 Warnings(s) ");
+    EXPECT_EQ(Editors{ide}.ActiveTab(), "main.c");
+}
+
 TEST(Utilities, AFailedOrCancelledStepEndsTheBuild) {
     Ide ide;
     ide.Start(WriteSmallProject(ide, CatStrings(Step("Qlabs"), Step("Qv695"), Step("User1", "trouble hang"),
