@@ -36,7 +36,9 @@ void SetDefine(const TreeItem& item, std::string_view text) {
     if (ProjectGroup* group = FindGroupByItem(ItemOf(owner))) MarkGroup(*group);
 }
 
-void SetProjectText(Kind kind, const std::string& text) {
+// As for a define: the blanks at the ends would not come back from the project file.
+void SetProjectText(Kind kind, std::string_view typed) {
+    const std::string text{Trim(typed)};
     ProjectRecord& project = CurrentProject();
     switch (kind) {
         case Kind::Project: project.name = text; break;

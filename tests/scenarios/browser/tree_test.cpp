@@ -148,7 +148,8 @@ TEST(Trees, LabelsAreEditedInPlace) {
     EXPECT_EQ(files.Kind(kMain), Kind::File);
 
     Relabel(ide, {}, "100% heat");
-    Relabel(ide, {"thermostat.n16"}, "heater.n16");
+    Relabel(ide, {"thermostat.n16"}, " heater.n16 ");
+    EXPECT_EQ(files.Label({"heater.n16"}), "heater.n16");
     Relabel(ide, {"Defines", "TELEMETRY"}, "  QUIET ");
     EXPECT_EQ(files.Label({}), "100% heat");
     EXPECT_THAT(files.Children({"Defines*"}), ElementsAre("SETPOINT=210", "QUIET"));
