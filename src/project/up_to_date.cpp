@@ -48,10 +48,12 @@ void UpToDateCheck::RefreshRead(ProjectFile& file) {
     const auto time = ModificationTime(file.path);
     file.exists = time.has_value();
     if (!file.exists) return;
-    if (!file.tool) file.tool = ToolForName(file.path);
+    // The build chooses a file's test by its extension too, whatever tool the file names.
+    ToolDefinition* byName = ToolForName(file.path);
+    if (!file.tool) file.tool = byName;
     file.outOfDate =
-        file.tool &&
-        Test(file, time, file.tool->kind == ToolKind::Compiler ? IncludeSyntax::C : IncludeSyntax::Assembler);
+        byName &&
+        Test(file, time, byName->kind == ToolKind::Compiler ? IncludeSyntax::C : IncludeSyntax::Assembler);
 }
 
 bool UpToDateCheck::TestByKind(const ProjectFile& file, std::optional<FileTime> time) {

@@ -30,7 +30,7 @@ public:
     // Looks whether the file exists. One that does gets its out-of-date flag, and a tool if it has none.
     void Refresh(ProjectFile& file);
     // The same for a file just read from the project file, which may name a tool of the other kind
-    // than its extension: the test is that of its tool.
+    // than its extension: the test is still that of the tool that its extension gives.
     void RefreshRead(ProjectFile& file);
 
 private:

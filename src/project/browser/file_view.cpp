@@ -137,9 +137,11 @@ void AddDocumentsFolder(const ProjectScope& owner, TreeItemKind kind) {
     for (const std::string& document : owner.documents) tree.InsertTreeItem(folder, document, Kind::Document);
 }
 
+// A new document heads its list, and the list is what the project file keeps: shown anywhere else, the
+// documents would come back in another order at the next load.
 void AddDocItem(const ProjectScope& owner, std::string_view document) {
     if (const HTREEITEM folder = FolderOf(owner, kDocumentsFolders)) {
-        FileViewTree().InsertTreeItem(folder, document, Kind::Document);
+        FileViewTree().InsertTreeItem(folder, document, Kind::Document, TVI_FIRST);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/text.h"
 #include "project/browser/directory_commands.h"
 #include "project/browser/file_view.h"
 #include "project/browser/project_pane.h"
@@ -19,11 +20,15 @@ HWND EditBox() {
     return reinterpret_cast<HWND>(FileViewTree().Send(TVM_GETEDITCONTROL));
 }
 
-void SetDefine(const TreeItem& item, const std::string& text) {
-    if (text.empty()) return;
+// The project file keeps no blanks around a value, so they are taken off here, where the tree can
+// show what the next load will read. A define of blanks alone would come back empty, and the project's
+// list of defines ends at an empty one: it changes nothing, as an empty text does.
+void SetDefine(const TreeItem& item, std::string_view text) {
+    const std::string_view define = Trim(text);
+    if (define.empty()) return;
     ProjectScope& owner = *ScopeOfItem(item.handle);
     const std::vector<HTREEITEM> items = item.tree.Children(item.Parent().handle);
-    owner.defines.at(std::ranges::find(items, item.handle) - items.begin()) = text;
+    owner.defines.at(std::ranges::find(items, item.handle) - items.begin()) = define;
     owner.definesChanged = CurrentTime();
     SetProjectModified();
     RefreshDefineItems(owner);
@@ -31,7 +36,9 @@ void SetDefine(const TreeItem& item, const std::string& text) {
     if (ProjectGroup* group = FindGroupByItem(ItemOf(owner))) MarkGroup(*group);
 }
 
-void SetProjectText(Kind kind, const std::string& text) {
+// As for a define: the blanks at the ends would not come back from the project file.
+void SetProjectText(Kind kind, std::string_view typed) {
+    const std::string text{Trim(typed)};
     ProjectRecord& project = CurrentProject();
     switch (kind) {
         case Kind::Project: project.name = text; break;

@@ -108,7 +108,7 @@ TEST(ProjectContents, HeadersLibrariesAndDocuments) {
     add(kInner, IDT_GROUP_DOCUMENT, "one.txt");
     add(kInner, IDT_GROUP_DOCUMENT, ide.Path("one.txt"));
     ide.Answer("File: one.txt Already in Group Doc");
-    add({}, IDT_PROJECT_DOCUMENT, "two.txt");
+    add({}, IDT_PROJECT_DOCUMENT, R"("one.txt" "two.txt")");
     ide.Run(IDM_ABSOLUTE_NAMES);
     add({"Library Files"}, IDT_ADD_LIBRARY, "m.lib");
 
@@ -118,6 +118,13 @@ TEST(ProjectContents, HeadersLibrariesAndDocuments) {
     EXPECT_EQ(saved.Read("Libraries", "1"), ide.Path("m.lib"));
     EXPECT_EQ(saved.Read("OuterGROUP1FILE1OPTS", "DOC0"), "two.txt");
     EXPECT_THAT(saved.ReadSection("OuterGROUP1DOCS"), ElementsAre("NbDocs=1", "OuterDOC0=one.txt"));
+    // The documents are shown in the order in which the next load gives them.
+    EXPECT_THAT(files.Children({"Documentation"}), ElementsAre("two.txt", "one.txt"));
+    ide.Run(IDM_CLOSE_PROJECT);
+    ide.Begin(IDM_LOAD_PROJECT);
+    ide.ChooseFile("Open Project", ide.Path("p.prjn16"));
+    ide.Finish();
+    EXPECT_THAT(files.Children({"Documentation"}), ElementsAre("two.txt", "one.txt"));
 
     files.Choose({"Header Files", "z.h"}, IDT_HEADER_REMOVE);
     files.Choose({"Library Files", "m.lib"}, IDT_LIBRARY_REMOVE);

@@ -137,8 +137,10 @@ TEST(Trees, LabelsAreEditedInPlace) {
     for (const ItemPath& fixed : {kMain, kSources, Below(kSources, "Vector_File"), ItemPath{ide.Path("")}}) {
         EXPECT_FALSE(files.StartLabelEdit(fixed)) << fixed.back();
     }
-    Relabel(ide, {"Defines", "TELEMETRY"}, "");
+    // Blanks alone would be saved as an empty define, where the next load ends the project's list.
+    for (const std::string_view nothing : {"", "   "}) Relabel(ide, {"Defines", "SETPOINT=210"}, nothing);
     EXPECT_THAT(ide.Title(), Not(EndsWith("*")));
+    EXPECT_THAT(files.Children({"Defines*"}), ElementsAre("SETPOINT=210", "TELEMETRY"));
 
     Relabel(ide, Below(Below(kSerial, "Defines"), "BAUD*"), "BAUD_RATE=300");
     EXPECT_THAT(files.Label(Below(kSerial, "Defines*")), StartsWith(" Defines ("));
@@ -146,9 +148,11 @@ TEST(Trees, LabelsAreEditedInPlace) {
     EXPECT_EQ(files.Kind(kMain), Kind::File);
 
     Relabel(ide, {}, "100% heat");
-    Relabel(ide, {"thermostat.n16"}, "heater.n16");
-    Relabel(ide, {"Defines", "TELEMETRY"}, "QUIET");
+    Relabel(ide, {"thermostat.n16"}, " heater.n16 ");
+    EXPECT_EQ(files.Label({"heater.n16"}), "heater.n16");
+    Relabel(ide, {"Defines", "TELEMETRY"}, "  QUIET ");
     EXPECT_EQ(files.Label({}), "100% heat");
+    EXPECT_THAT(files.Children({"Defines*"}), ElementsAre("SETPOINT=210", "QUIET"));
     const Profile saved = Saved(ide);
     EXPECT_EQ(saved.Read("Project", "Name"), "100% heat");
     EXPECT_EQ(saved.Read("Project", "ExecName"), "heater.n16");

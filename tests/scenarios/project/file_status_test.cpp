@@ -98,17 +98,19 @@ TEST(FileStatus, AMissingFileIsFoundWhenItIsSaved) {
     EXPECT_EQ(Tree{ide}.Kind(later), StaleFile);
 }
 
-// The assembler does not read the C include.
-TEST(FileStatus, AtLoadAFileIsJudgedByTheToolThatTheProjectGivesIt) {
+// What the load shows is what the next Make does: both go by the extension, whatever TOOL says.
+TEST(FileStatus, AtLoadAFileIsJudgedByItsExtensionAsTheBuildJudgesIt) {
     Ide ide;
-    for (const char* source : {"mixed.c", "plain.c"}) WriteDated(ide, source, "#include \"late.h\"", 2001);
-    for (const char* made : {"mixed.o", "plain.o"}) WriteDated(ide, made, "", 2002);
-    WriteDated(ide, "late.h", "", 2003);
+    WriteDated(ide, "packed.c", "#include \"late.h\"", 2001);
+    WriteDated(ide, "lookup.s", "\tinclude \"late.inc\"", 2001);
+    for (const char* made : {"packed.o", "lookup.o"}) WriteDated(ide, made, "", 2002);
+    for (const char* include : {"late.h", "late.inc"}) WriteDated(ide, include, "", 2003);
     ide.Write("p.prjn16",
-              "[Project]\nVURLREV=4\n[Files]\n1=mixed.c\n2=plain.c\n[FILE1OPTS]\nTOOL=N16 Assembler\n");
+              "[Project]\nVURLREV=4\n[Files]\n1=packed.c\n2=lookup.s\n"
+              "[FILE1OPTS]\nTOOL=N16 Assembler\n[FILE2OPTS]\nTOOL=N16 C Compiler\n");
     ide.Start(ide.Path("p.prjn16"));
-    EXPECT_EQ(Tree{ide}.Kind({"Source Files", "mixed.c"}), File);
-    EXPECT_EQ(Tree{ide}.Kind({"Source Files", "plain.c"}), StaleFile);
+    EXPECT_EQ(Tree{ide}.Kind({"Source Files", "packed.c"}), StaleFile);
+    EXPECT_EQ(Tree{ide}.Kind({"Source Files", "lookup.s"}), StaleFile);
 }
 
 TEST(FileStatus, AfterManyMissingObjectsOneThatIsThereIsStillFound) {
