@@ -108,6 +108,8 @@ TEST(LinkLines, ListsComeFromCommandsAndNotFromComments) {
               (StringList{"code", "code", "", ".BSS", ".text", ".data", ".bsct", ".ubsct", ".bit"}));
     EXPECT_EQ(SegmentSpaces(text), StringList{"rom"});
     EXPECT_EQ(SymbolNames(text), (StringList{"a", "b", ""}));
+    EXPECT_EQ(Join(SegmentInputs({"+seg # new", "+seg", "+seg .t -n x"}), " "),
+              " .t .text .data .bss .bsct .ubsct .const .share .bit");
 }
 
 TEST(LinkLines, ProjectObjectsAndGroups) {
