@@ -67,8 +67,12 @@ TEST_F(Options, TheHexConverterKeepsAFormatThatItsListLacks) {
     Start({{qhex, "SPECIFICS", "YES"}, {qhex, "Format", "s"}});
     const DialogWindow unlisted = Open(IDM_SETUP_QHEX, "QHEX Configuration");
     EXPECT_EQ(unlisted.List(IDC_QHEX_FORMAT).Selection(), std::nullopt);
+    // A file for the converter to write may be named in a folder that the build has yet to make.
+    unlisted.Click(IDC_OUTPUT_CHECK).Press(IDC_OUTPUT_FIND);
+    ide.ChooseFile("Output To", ide.Path("hex\\out.s19"));
+    ide.WaitFor("the chosen file", [&] { return unlisted.Item(IDC_OUTPUT_FILE).Text() == "hex\\out.s19"; });
     unlisted.Close(IDC_SETTINGS_OK);
-    ExpectSaved({{qhex, "Format", "s"}});
+    ExpectSaved({{qhex, "Format", "s"}, {qhex, "OutputFile", "hex\\out.s19"}});
 
     Open(IDM_SETUP_QHEX, "QHEX Configuration").Select(IDC_QHEX_FORMAT, " Motorola S3 Records").Close(IDC_SETTINGS_OK);
     const DialogWindow listed = Open(IDM_SETUP_QHEX, "QHEX Configuration");
