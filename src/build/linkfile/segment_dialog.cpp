@@ -124,9 +124,9 @@ private:
         if (IsMissing(IDC_SEG_BANK_SIZE, " Missing Bank Size ") ||
             IsMissing(IDC_SEG_AFTER_NAME, " Missing (After) Segment name ") ||
             IsMissing(IDC_SEG_INPUT, " Missing Input Spec ") ||
-            std::ranges::any_of(kTextFields,
-                                [this](const auto& field) { return HoldsComment(field.first); }) ||
-            std::ranges::any_of(kTextFields, [this](const auto& field) { return HoldsBothQuotes(field.first); })) {
+            std::ranges::any_of(kTextFields, [this](const auto& field) {
+                return HoldsComment(field.first) || HoldsBothQuotes(field.first);
+            })) {
             return false;
         }
         for (const auto& [id, field] : kTextFields)

@@ -234,7 +234,8 @@ TEST(LinkFile, AFieldMayNotHoldACommentSign) {
     ide.Answer(message);
     // Quoted in either kind, the value would end at its own quote of that kind.
     dialog.SetText(IDC_SEG_NAME, "my \"code'").Press(IDC_LKF_OK);
-    ide.Answer("A value that holds a blank or begins with a quote mark cannot hold both ' and \" in a link file");
+    ide.Answer(
+        "A value that holds a blank or begins with a quote mark cannot hold both ' and \" in a link file");
     dialog.SetText(IDC_SEG_NAME, "data").Close(IDC_LKF_OK);
     ide.Finish();
     EXPECT_EQ(editors.Text(), "+seg .data -s rom\n+def s=12\n+seg .text -n data\n+def top=end(code)\n");

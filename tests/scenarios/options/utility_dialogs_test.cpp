@@ -74,7 +74,9 @@ TEST_F(Options, TheHexConverterKeepsAFormatThatItsListLacks) {
     unlisted.Close(IDC_SETTINGS_OK);
     ExpectSaved({{qhex, "Format", "s"}, {qhex, "OutputFile", "hex\\out.s19"}});
 
-    Open(IDM_SETUP_QHEX, "QHEX Configuration").Select(IDC_QHEX_FORMAT, " Motorola S3 Records").Close(IDC_SETTINGS_OK);
+    Open(IDM_SETUP_QHEX, "QHEX Configuration")
+        .Select(IDC_QHEX_FORMAT, " Motorola S3 Records")
+        .Close(IDC_SETTINGS_OK);
     const DialogWindow listed = Open(IDM_SETUP_QHEX, "QHEX Configuration");
     EXPECT_EQ(listed.List(IDC_QHEX_FORMAT).Selection(), 2);
     listed.Close(IDC_SETTINGS_OK);
