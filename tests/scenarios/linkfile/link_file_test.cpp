@@ -228,6 +228,9 @@ TEST(LinkFile, AFieldMayNotHoldACommentSign) {
     dialog = ClickHotSpot(ide, "def top", "Symbol Definition");
     dialog.SetText(IDC_SYM_NAME, "t#p").Press(IDC_LKF_OK);
     ide.Answer(message);
+    // Read back, the line would define "t" as "p=end(code)".
+    dialog.SetText(IDC_SYM_NAME, "t=p").Press(IDC_LKF_OK);
+    ide.Answer("A '=' ends the symbol name in a link file: it cannot stand in the name");
     dialog.Close(IDC_LKF_CANCEL);
     dialog = ClickHotSpot(ide, "seg .text", "Segment Definition");
     dialog.SetText(IDC_SEG_NAME, "co#de").Press(IDC_LKF_OK);
