@@ -40,11 +40,12 @@ StringList SegmentOptionValues(const StringList& lines, std::string_view option)
     return values;
 }
 
+// Every entry begins with the empty word, so that one comes only into an empty list.
 void AddUnlessBegun(StringList& entries, std::string_view word) {
     const auto begins = [&](std::string_view entry) {
         return EqualsIgnoringCase(entry.substr(0, word.size()), word);
     };
-    if (!word.empty() && std::ranges::none_of(entries, begins)) entries.emplace_back(word);
+    if (std::ranges::none_of(entries, begins)) entries.emplace_back(word);
 }
 
 }  // namespace

@@ -25,8 +25,9 @@ ArgumentRange FindArguments(std::string_view line, size_t keywordEnd);
 std::string_view IncludedGroupName(std::string_view arguments);
 
 // What the dialogs offer in their lists, from every line of the file in its order: the lines as its
-// editor holds them, without their ends. The inputs come once each, and the standard sections
-// after them. An option or a "+def" without a word after it gives an empty entry.
+// editor holds them, without their ends. An input is left out when an entry begins with it, and the
+// standard sections come after them. An option, a "+seg" or a "+def" without a word after it gives
+// an empty entry; for an input, that is only ever the first.
 StringList SegmentInputs(const StringList& lines);
 StringList SegmentNames(const StringList& lines);
 StringList SegmentNamesAndSections(const StringList& lines);

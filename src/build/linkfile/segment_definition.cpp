@@ -61,11 +61,14 @@ void Store(Segment& segment, FlagField field, const ParsedOption&) {
     segment.*field = true;
 }
 
-// A word that holds a blank or begins with a quote is read back whole only in quotes. Either kind
-// will do, as long as the word does not hold it.
+// A word that holds a blank or begins with a quote is read back whole only in quotes.
+bool NeedsQuotes(std::string_view value) {
+    return std::ranges::any_of(value, IsSpace) || value.find_first_of("\"'") == 0;
+}
+
+// Either kind of quote will do, as long as the word does not hold it.
 std::string Word(std::string_view value) {
-    const bool plain = std::ranges::none_of(value, IsSpace) && value.find_first_of("\"'") != 0;
-    if (plain) return std::string{value};
+    if (!NeedsQuotes(value)) return std::string{value};
     const char quote = Contains(value, "\"") ? '\'' : '"';
     return CatStrings(quote, value, quote);
 }
@@ -79,6 +82,10 @@ std::string Flag(std::string_view letters, bool given) {
 }
 
 }  // namespace
+
+bool CanBeWritten(std::string_view value) {
+    return !NeedsQuotes(value) || !Contains(value, "\"") || !Contains(value, "'");
+}
 
 std::optional<SegmentDefinition> ParseSegment(std::string_view arguments) {
     const auto words = SplitArgs(arguments);

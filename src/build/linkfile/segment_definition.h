@@ -44,4 +44,7 @@ std::optional<SegmentDefinition> ParseSegment(std::string_view arguments);
 // Writes every option that is given.
 std::string ComposeSegment(const SegmentDefinition& segment);
 
+// False for a value that no line gives back: one that has to be quoted, and holds both quote marks.
+bool CanBeWritten(std::string_view value);
+
 }  // namespace vurl

@@ -6,6 +6,7 @@
 #include "build/linkfile/link_dialog.h"
 #include "build/linkfile/link_lines.h"
 #include "frame/host.h"
+#include "frame/message_boxes.h"
 #include "resources/link_file.h"
 
 namespace vurl {
@@ -47,6 +48,9 @@ constexpr std::pair<int, char> kInitializationBoxes[] = {
 };
 
 constexpr int kAddressFields[] = {IDC_SEG_PHYSICAL, IDC_SEG_END, IDC_SEG_LOGICAL};
+
+constexpr std::string_view kBothQuotes =
+    "A value that holds a blank or begins with a quote mark cannot hold both ' and \" in a link file";
 
 // A field that is grayed gives no option; whatever has no control stays as it came.
 class SegmentDialog : public LinkDialog {
@@ -120,14 +124,24 @@ private:
         if (IsMissing(IDC_SEG_BANK_SIZE, " Missing Bank Size ") ||
             IsMissing(IDC_SEG_AFTER_NAME, " Missing (After) Segment name ") ||
             IsMissing(IDC_SEG_INPUT, " Missing Input Spec ") ||
-            std::ranges::any_of(kTextFields,
-                                [this](const auto& field) { return HoldsComment(field.first); })) {
+            std::ranges::any_of(kTextFields, [this](const auto& field) {
+                return HoldsComment(field.first) || HoldsBothQuotes(field.first);
+            })) {
             return false;
         }
         for (const auto& [id, field] : kTextFields)
             segment_.*field = Item(id).IsEnabled() ? Trim(Item(id).Text()) : "";
         for (const auto& [id, field] : kFlagBoxes) segment_.*field = Item(id).IsChecked();
         ReadInitialization();
+        return true;
+    }
+
+    // Such a value would be written in quotes of one kind, which the other would end too early.
+    bool HoldsBothQuotes(int id) const {
+        if (!Item(id).IsEnabled() || CanBeWritten(Trim(Item(id).Text()))) return false;
+        VurlBeep();
+        VurlError(kBothQuotes);
+        Item(id).Focus();
         return true;
     }
 

@@ -4,6 +4,7 @@
 
 #include "build/linkfile/link_dialog.h"
 #include "build/linkfile/link_lines.h"
+#include "frame/message_boxes.h"
 #include "resources/link_file.h"
 
 namespace vurl {
@@ -77,7 +78,7 @@ private:
         const int field = button_->choices ? IDC_SYM_CHOICE : IDC_SYM_VALUE;
         if (IsMissing(IDC_SYM_NAME, " Missing Symbol name") ||
             IsMissing(field, button_->choices ? " Missing Segment name" : " MISSING Symbol Value") ||
-            HoldsComment(IDC_SYM_NAME) || HoldsComment(field)) {
+            HoldsComment(IDC_SYM_NAME) || HoldsComment(field) || NameHoldsEquals()) {
             return false;
         }
         symbol_.name = Item(IDC_SYM_NAME).Text();
@@ -86,6 +87,15 @@ private:
             button_->kind != symbol_.kind || value != symbol_.value) {
             symbol_ = {symbol_.name, button_->kind, value};
         }
+        return true;
+    }
+
+    // The line's first '=' ends the name: one inside it would define another symbol.
+    bool NameHoldsEquals() const {
+        if (!Contains(Item(IDC_SYM_NAME).Text(), "=")) return false;
+        VurlBeep();
+        VurlError("A '=' ends the symbol name in a link file: it cannot stand in the name");
+        Item(IDC_SYM_NAME).Focus();
         return true;
     }
 

@@ -80,7 +80,9 @@ void SettingsDialog::BindOutputFile(std::string& path, std::string_view complain
 }
 
 void SettingsDialog::BrowseToolOutputFile(int editId, const FileFilters& filters) const {
-    const auto path = AskFileToSave({.owner = Handle(), .title = "Output To", .filters = filters});
+    // The file is named for a tool to write later, which says so itself when it cannot.
+    const auto path = AskFileToSave(
+        {.owner = Handle(), .title = "Output To", .filters = filters, .folderMustExist = false});
     if (path) Item(editId).SetText(IsOn(Option::ForceAbsoluteNames) ? *path : RelativeFilePath(*path));
 }
 

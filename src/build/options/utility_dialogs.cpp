@@ -26,7 +26,12 @@ private:
     void OnInit() override {
         const Control command = Item(IDC_OPTION_TEXT);
         command.LimitText(kLongestCommand);
-        ShowOptionCommandLine();
+        // As it was stored: the words that name no option, which the user typed, stay in it.
+        if (step_.commandLine.empty()) {
+            ShowOptionCommandLine();
+        } else {
+            command.SetText(step_.commandLine);
+        }
         BindOptionRows([this] { ShowOptionCommandLine(); });
         On(OptEditChanged, 0, [this, command] {
             Rows().SelectFrom(command.Text());
@@ -88,16 +93,19 @@ protected:
 
     bool IsConfigured() const { return stored_.has_value(); }
 
-    // A value that is not among the entries shows as the first, or as none. Either way OK stores
-    // the first.
+    // A value that is not among the entries shows as none. OK without an entry chosen then stores
+    // the first, or keeps the value as it came, which the tool goes on getting.
     template <typename Value, size_t kCount>
-    void BindCombo(int id, const ComboEntry<Value> (&entries)[kCount], Value& value, bool showFirst = true) {
+    void BindCombo(int id, const ComboEntry<Value> (&entries)[kCount], Value& value, bool keepUnlisted) {
         const ListControl combo = List(id);
         for (const auto& entry : entries) {
             const int row = combo.Add(entry.text);
-            if ((row == 0 && showFirst) || entry.value == value) combo.Select(row);
+            if (entry.value == value) combo.Select(row);
         }
-        OnStore([combo, &entries, &value] { value = entries[combo.Selection().value_or(0)].value; });
+        OnStore([combo, &entries, &value, keepUnlisted] {
+            const auto row = combo.Selection();
+            if (row || !keepUnlisted) value = entries[row.value_or(0)].value;
+        });
     }
 
     // The buttons show while the paging box is checked. A value that no button stands for, as a
@@ -141,7 +149,8 @@ public:
 
 private:
     void OnInit() override {
-        BindCombo(IDC_QHEX_FORMAT, kHexFormats, settings_.format);
+        // A project file may name a format that the list lacks: an OK must not turn it into another.
+        BindCombo(IDC_QHEX_FORMAT, kHexFormats, settings_.format, /*keepUnlisted=*/true);
         BindFlag(IDC_QHEX_NO_HEADER, settings_.noHeader);
         BindFlag(IDC_QHEX_INCREASING, settings_.increasingAddresses);
         BindText(IDC_QHEX_START, settings_.startAddress);
@@ -162,7 +171,7 @@ private:
     void BindPagingStyle() {
         Item(IDC_PAGING).Check(settings_.paging != PagingStyle::None);
         Follow(IDC_PAGING, [this](bool on) { Item(IDC_QHEX_PAGING_STYLE).Show(on); });
-        BindCombo(IDC_QHEX_PAGING_STYLE, kHexPagingStyles, settings_.paging, false);
+        BindCombo(IDC_QHEX_PAGING_STYLE, kHexPagingStyles, settings_.paging, /*keepUnlisted=*/false);
         OnStore([this] {
             if (!Item(IDC_PAGING).IsChecked()) settings_.paging = PagingStyle::None;
         });

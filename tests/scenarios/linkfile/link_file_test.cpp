@@ -228,10 +228,17 @@ TEST(LinkFile, AFieldMayNotHoldACommentSign) {
     dialog = ClickHotSpot(ide, "def top", "Symbol Definition");
     dialog.SetText(IDC_SYM_NAME, "t#p").Press(IDC_LKF_OK);
     ide.Answer(message);
+    // Read back, the line would define "t" as "p=end(code)".
+    dialog.SetText(IDC_SYM_NAME, "t=p").Press(IDC_LKF_OK);
+    ide.Answer("A '=' ends the symbol name in a link file: it cannot stand in the name");
     dialog.Close(IDC_LKF_CANCEL);
     dialog = ClickHotSpot(ide, "seg .text", "Segment Definition");
     dialog.SetText(IDC_SEG_NAME, "co#de").Press(IDC_LKF_OK);
     ide.Answer(message);
+    // Quoted in either kind, the value would end at its own quote of that kind.
+    dialog.SetText(IDC_SEG_NAME, "my \"code'").Press(IDC_LKF_OK);
+    ide.Answer(
+        "A value that holds a blank or begins with a quote mark cannot hold both ' and \" in a link file");
     dialog.SetText(IDC_SEG_NAME, "data").Close(IDC_LKF_OK);
     ide.Finish();
     EXPECT_EQ(editors.Text(), "+seg .data -s rom\n+def s=12\n+seg .text -n data\n+def top=end(code)\n");

@@ -61,6 +61,28 @@ TEST_F(Options, TheHexConverterDialogFoldsChecksAndStores) {
     ExpectSaved({{qhex, "OutputFile", ""}, {qhex, "Paginated", "OFF"}});
 }
 
+// The converter takes any format letter. One that the list lacks shows as none, and stays.
+TEST_F(Options, TheHexConverterKeepsAFormatThatItsListLacks) {
+    const char* qhex = "Builder.Qhex";
+    Start({{qhex, "SPECIFICS", "YES"}, {qhex, "Format", "s"}});
+    const DialogWindow unlisted = Open(IDM_SETUP_QHEX, "QHEX Configuration");
+    EXPECT_EQ(unlisted.List(IDC_QHEX_FORMAT).Selection(), std::nullopt);
+    // A file for the converter to write may be named in a folder that the build has yet to make.
+    unlisted.Click(IDC_OUTPUT_CHECK).Press(IDC_OUTPUT_FIND);
+    ide.ChooseFile("Output To", ide.Path("hex\\out.s19"));
+    ide.WaitFor("the chosen file", [&] { return unlisted.Item(IDC_OUTPUT_FILE).Text() == "hex\\out.s19"; });
+    unlisted.Close(IDC_SETTINGS_OK);
+    ExpectSaved({{qhex, "Format", "s"}, {qhex, "OutputFile", "hex\\out.s19"}});
+
+    Open(IDM_SETUP_QHEX, "QHEX Configuration")
+        .Select(IDC_QHEX_FORMAT, " Motorola S3 Records")
+        .Close(IDC_SETTINGS_OK);
+    const DialogWindow listed = Open(IDM_SETUP_QHEX, "QHEX Configuration");
+    EXPECT_EQ(listed.List(IDC_QHEX_FORMAT).Selection(), 2);
+    listed.Close(IDC_SETTINGS_OK);
+    ExpectSaved({{qhex, "Format", "3"}});
+}
+
 TEST_F(Options, TheInspectorAndTheExaminerTurnRowsIntoCommands) {
     Start();
     const DialogWindow qobj = Open(IDM_SETUP_QOBJ, "Qobj Configuration");
@@ -78,6 +100,10 @@ TEST_F(Options, TheInspectorAndTheExaminerTurnRowsIntoCommands) {
     }
     ExpectRefusal(qobj.Type(IDC_OPTION_TEXT, " -own").Click(IDC_OUTPUT_CHECK), "Undefined OutputFile");
     qobj.Type(IDC_OUTPUT_FILE, "info.txt").Close(IDC_SETTINGS_OK);
+    // It opens again on the line that it stored, the word that names no option too.
+    const DialogWindow again = Open(IDM_SETUP_QOBJ, "Qobj Configuration");
+    EXPECT_EQ(again.Item(IDC_OPTION_TEXT).Text(), "qobj -h -r -s -own");
+    again.Close(IDC_SETTINGS_OK);
 
     const DialogWindow qprd = Open(IDM_SETUP_QPRD, "QPRD Configuration");
     ClickOption(ide, qprd, "Show addresses");

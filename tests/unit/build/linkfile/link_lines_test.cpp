@@ -60,6 +60,19 @@ TEST(LinkLines, SegmentsComeBackWithEveryOption) {
     EXPECT_EQ(noInput->physicalAddress, "1");
 }
 
+// What the dialog lets through is read back as it was typed; the rest it refuses.
+TEST(LinkLines, SegmentValuesComeBackAsTyped) {
+    for (const std::string value : {"a b", "'q", "\"q", "a\"b c", "a'b c", "a\"b'c", "x"}) {
+        ASSERT_TRUE(CanBeWritten(value)) << value;
+        const auto segment = ParseSegment(ComposeSegment({.input = value, .name = value}));
+        ASSERT_TRUE(segment) << value;
+        EXPECT_EQ(segment->input, value);
+        EXPECT_EQ(segment->name, value);
+        EXPECT_EQ(segment->rest, "");
+    }
+    for (const char* value : {"a \"b'", "'a\"b", "\"a'"}) EXPECT_FALSE(CanBeWritten(value)) << value;
+}
+
 TEST(LinkLines, MalformedSegmentsAreRefused) {
     for (const char* arguments :
          {"-n x", "+x", ".t -q", ".t +k", ".t -f 12z", ".t -n", ".t -n \"open", ".t x 'open"}) {
@@ -108,6 +121,8 @@ TEST(LinkLines, ListsComeFromCommandsAndNotFromComments) {
               (StringList{"code", "code", "", ".BSS", ".text", ".data", ".bsct", ".ubsct", ".bit"}));
     EXPECT_EQ(SegmentSpaces(text), StringList{"rom"});
     EXPECT_EQ(SymbolNames(text), (StringList{"a", "b", ""}));
+    EXPECT_EQ(Join(SegmentInputs({"+seg # new", "+seg", "+seg .t -n x"}), " "),
+              " .t .text .data .bss .bsct .ubsct .const .share .bit");
 }
 
 TEST(LinkLines, ProjectObjectsAndGroups) {
