@@ -194,9 +194,8 @@ void FileOpenCommand(EditMode mode) {
                        .filters = filters,
                        .filterIndex = openFilterIndex});
     if (!chosen) return;
-    const std::string path = LowerCase(*chosen);
-    openFilterIndex = FilterIndexOfFile(filters, path);
-    ActivateOrOpen(path, mode);
+    openFilterIndex = FilterIndexOfFile(filters, *chosen);
+    ActivateOrOpen(LowerCase(*chosen), mode);
 }
 
 bool SaveEdit(EditRecord& edit) {

@@ -1,5 +1,6 @@
 #include "base/win/files.h"
 
+#include <dlgs.h>
 #include <gmock/gmock.h>
 
 #include "base/win/window.h"
@@ -263,6 +264,30 @@ TEST(EditorFiles, OpeningAnOpenFileOnlyBringsItToTheFront) {
     BeginSync(ide);
     ide.Answer(" File: src\\main.c has been updated.", IDNO);
     ide.Finish();
+}
+
+// The next Open starts with the filter that names the extension as the chosen name spells it.
+TEST(EditorFiles, OpenRemembersTheFilterOfTheExtensionAsTyped) {
+    Ide ide;
+    ide.Write("boot.s", "start:");
+    ide.Write("main.c", "int x;");
+    ide.Start();
+    const Editors editors{ide};
+    const auto openWithFilter = [&](std::string_view name) {
+        ide.Begin(IDM_OPEN);
+        const Control filters = ide.Dialog("Open File").Item(cmb1);
+        const auto chosen = filters.Send(CB_GETCURSEL);
+        const auto last = filters.Send(CB_GETCOUNT) - 1;
+        ide.ChooseFile("Open File", ide.Path(name));
+        ide.Finish();
+        return chosen == last ? -1 : chosen;
+    };
+    EXPECT_EQ(openWithFilter("BOOT.S"), 0);
+    EXPECT_EQ(editors.ActiveTab(), "boot.s");
+    EXPECT_EQ(openWithFilter("main.c"), -1);
+    EXPECT_EQ(openWithFilter("boot.s"), 0);
+    EXPECT_EQ(openWithFilter("boot.s"), 0);
+    EXPECT_EQ(editors.Tabs(), (StringList{"main.c", "boot.s"}));
 }
 
 // A window that keeps the focus, as an editor's would without handing it on to its text.
