@@ -328,6 +328,24 @@ TEST(EditorFiles, SynchronisingGivesTheFocusToTheText) {
     EXPECT_EQ(ide.Status(StatusPart::Line), "Line 2");
 }
 
+// A tool that rewrites the file of an editor behind the front one leaves the keys where they were.
+TEST(EditorFiles, AReloadBehindTheFrontEditorLeavesTheKeysToIt) {
+    Ide ide;
+    ide.Write("a.c", "old");
+    ide.Write("b.c", "front");
+    ide.Start();
+    const Editors editors{ide};
+    editors.Open("a.c");
+    editors.Open("b.c");
+    Rewrite(ide, "a.c", "new");
+    Sync(ide);
+    ide.PressKeys({'Q'});
+    ide.WaitFor("the letter in the front editor", [&] { return editors.Text() == "qfront"; });
+    EXPECT_EQ(editors.Tabs(), (StringList{"b.c *", "a.c"}));
+    editors.Open("a.c");
+    EXPECT_EQ(editors.Text(), "new");
+}
+
 // A save that was cut short may have left the only copy of a text: the user is told where it lies,
 // once.
 TEST(EditorFiles, ALeftoverOfAnEarlierSaveIsNamedOnce) {
