@@ -290,6 +290,21 @@ TEST(EditorFiles, OpenRemembersTheFilterOfTheExtensionAsTyped) {
     EXPECT_EQ(editors.Tabs(), (StringList{"main.c", "boot.s"}));
 }
 
+TEST(EditorFiles, OnlyALinkFileOpenedByItsNameTakesDroppedFiles) {
+    Ide ide;
+    ide.Write("app.lkf", "+seg .text");
+    ide.Write("main.c", "int x;");
+    ide.Start();
+    const Editors editors{ide};
+    const auto takesDrops = [&] { return (GetWindowLongA(editors.Window(), GWL_EXSTYLE) & WS_EX_ACCEPTFILES) != 0; };
+    editors.New(3);
+    EXPECT_FALSE(takesDrops());
+    editors.Open("main.c");
+    EXPECT_FALSE(takesDrops());
+    editors.Open("app.lkf");
+    EXPECT_TRUE(takesDrops());
+}
+
 // A window that keeps the focus, as an editor's would without handing it on to its text.
 WNDPROC keptProcedure;
 LRESULT CALLBACK KeepTheFocus(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
