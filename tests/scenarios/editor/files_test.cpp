@@ -188,6 +188,28 @@ TEST(EditorFiles, SaveAsTakesTheNameOnlyOnceTheFileIsWritten) {
 }
 
 // A source named on the command line that cannot be read opens nothing, and says nothing.
+// Before a command, the box that offers to save names the editor in its title, with at most 257
+// characters.
+TEST(EditorFiles, TheSaveBeforeACommandNamesTheEditorInItsTitle) {
+    Ide ide;
+    ide.Start();
+    const Editors editors{ide};
+    const std::string folder = ide.Path("");
+    const std::string path = LowerCase(ide.Path(std::string(258 - folder.size() - 3, 'n') + ".c"));
+    ASSERT_EQ(path.size(), 258u);
+    editors.New(0);
+    editors.Type("int x;");
+    ide.Begin(IDM_SAVE_AS);
+    ide.ChooseFile("Save File As", path);
+    // Its temporary would be longer than a path may be; the new text's tab shows the name all the same.
+    ide.Answer("Can't write ");
+    ide.Finish();
+    ASSERT_EQ(editors.ActiveTab(), path + " *");
+    ide.Begin(IDM_COMPILE);
+    EXPECT_EQ(ide.Answer("Save Changes before ?", IDCANCEL), CatStrings((" " + path).substr(0, 257), ": Save Changes before ?"));
+    ide.Finish();
+}
+
 TEST(EditorFiles, AnUnreadableSourceOnTheCommandLineOpensNothing) {
     Ide ide;
     ide.Write("vurl.tip", "tip");
