@@ -206,7 +206,8 @@ TEST(EditorFiles, TheSaveBeforeACommandNamesTheEditorInItsTitle) {
     ide.Finish();
     ASSERT_EQ(editors.ActiveTab(), path + " *");
     ide.Begin(IDM_COMPILE);
-    EXPECT_EQ(ide.Answer("Save Changes before ?", IDCANCEL), CatStrings((" " + path).substr(0, 257), ": Save Changes before ?"));
+    EXPECT_EQ(ide.Answer("Save Changes before ?", IDCANCEL),
+              CatStrings((" " + path).substr(0, 257), ": Save Changes before ?"));
     ide.Finish();
 }
 
@@ -318,7 +319,9 @@ TEST(EditorFiles, OnlyALinkFileOpenedByItsNameTakesDroppedFiles) {
     ide.Write("main.c", "int x;");
     ide.Start();
     const Editors editors{ide};
-    const auto takesDrops = [&] { return (GetWindowLongA(editors.Window(), GWL_EXSTYLE) & WS_EX_ACCEPTFILES) != 0; };
+    const auto takesDrops = [&] {
+        return (GetWindowLongA(editors.Window(), GWL_EXSTYLE) & WS_EX_ACCEPTFILES) != 0;
+    };
     editors.New(3);
     EXPECT_FALSE(takesDrops());
     editors.Open("main.c");
