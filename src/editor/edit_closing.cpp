@@ -13,6 +13,7 @@ namespace {
 
 constexpr char kExitCaption[] = "Exit Vurl";
 constexpr char kSaveFileQuestion[] = "Save file: ";
+constexpr size_t kLongestCommandTitle = 257;
 
 bool SaveIfWanted(EditRecord& edit, Answer answer) {
     return answer == Answer::No || (answer == Answer::Yes && SaveEdit(edit));
@@ -66,7 +67,8 @@ bool SaveBeforeBuild() {
 
 bool SaveBeforeCommand(EditRecord& edit, std::string_view caption) {
     if (!edit.modified) return true;
-    const std::string title = CatStrings(caption, " ", GetEditTabText(edit));
+    std::string title = CatStrings(caption, " ", GetEditTabText(edit));
+    title.resize(std::min(title.size(), kLongestCommandTitle));
     return SaveIfWanted(edit, ConfirmUnlessAutoSave(title, "Save Changes before ?"));
 }
 

@@ -1,5 +1,7 @@
 #include "editor/edit_files.h"
 
+#include <shellapi.h>
+
 #include <algorithm>
 
 #include "base/paths.h"
@@ -97,10 +99,15 @@ bool IsAutomaticLinkFile(std::string_view name) {
     return project.HasAutomaticLinkFile() && name == LowerCase(project.baseName + ".lkf");
 }
 
+// A link file opened by its name takes dropped files; nothing acts on a drop.
 EditRecord* ActivateOrOpen(std::string_view path, EditMode mode) {
     EditRecord* edit = FindEditWindow(path);
-    if (!edit) return OpenEditFile(FileNamePart(path), path, mode);
-    SetActiveEdit(*edit);
+    if (edit) {
+        SetActiveEdit(*edit);
+    } else {
+        edit = OpenEditFile(FileNamePart(path), path, mode);
+    }
+    if (edit && edit->type == FileType::LinkFile) DragAcceptFiles(edit->window, TRUE);
     return edit;
 }
 
@@ -194,9 +201,8 @@ void FileOpenCommand(EditMode mode) {
                        .filters = filters,
                        .filterIndex = openFilterIndex});
     if (!chosen) return;
-    const std::string path = LowerCase(*chosen);
-    openFilterIndex = FilterIndexOfFile(filters, path);
-    ActivateOrOpen(path, mode);
+    openFilterIndex = FilterIndexOfFile(filters, *chosen);
+    ActivateOrOpen(LowerCase(*chosen), mode);
 }
 
 bool SaveEdit(EditRecord& edit) {

@@ -1,7 +1,5 @@
 #include "editor/edit_window.h"
 
-#include <shellapi.h>
-
 #include <algorithm>
 #include <memory>
 
@@ -123,7 +121,6 @@ EditRecord* CreateEditWindow(std::string_view title, FileType type, bool readOnl
                                 .control = control,
                                 .title = std::string{title}};
     SetWindowLongPtrA(window, 0, reinterpret_cast<LONG_PTR>(edit));
-    DragAcceptFiles(window, type == FileType::LinkFile);
     control.Send(SCI_SETMODEVENTMASK, SC_MOD_DELETETEXT);
     IgnoreUnboundControlKeys(control);
     ConfigureEditor(control, type);

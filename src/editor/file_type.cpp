@@ -67,9 +67,9 @@ std::string_view DefaultExtension(FileType type) {
 }
 
 int FilterIndexOfFile(const FileFilters& filters, std::string_view path) {
-    const std::string ending = CatStrings(LowerCase(ExtensionPart(path)), ';');
+    const std::string ending = CatStrings(ExtensionPart(path), ';');
     const auto match = std::ranges::find_if(filters, [&](const FileFilter& filter) {
-        return ending != ";" && Contains(LowerCase(filter.patterns) + ';', ending);
+        return ending != ";" && Contains(filter.patterns + ';', ending);
     });
     return static_cast<int>(match == filters.end() ? std::ssize(filters) : match - filters.begin() + 1);
 }

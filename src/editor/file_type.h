@@ -36,7 +36,8 @@ FileFilters SaveAsFilters(FileType type);
 // Empty for a type that has none.
 std::string_view DefaultExtension(FileType type);
 
-// The number, from 1, of the first filter that takes the file's extension; else of the last.
+// The number, from 1, of the first filter that names the file's extension as it is spelt; else of
+// the last.
 int FilterIndexOfFile(const FileFilters& filters, std::string_view path);
 
 }  // namespace vurl

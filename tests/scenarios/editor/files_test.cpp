@@ -1,5 +1,6 @@
 #include "base/win/files.h"
 
+#include <dlgs.h>
 #include <gmock/gmock.h>
 
 #include "base/win/window.h"
@@ -187,6 +188,29 @@ TEST(EditorFiles, SaveAsTakesTheNameOnlyOnceTheFileIsWritten) {
 }
 
 // A source named on the command line that cannot be read opens nothing, and says nothing.
+// Before a command, the box that offers to save names the editor in its title, with at most 257
+// characters.
+TEST(EditorFiles, TheSaveBeforeACommandNamesTheEditorInItsTitle) {
+    Ide ide;
+    ide.Start();
+    const Editors editors{ide};
+    const std::string folder = ide.Path("");
+    const std::string path = LowerCase(ide.Path(std::string(258 - folder.size() - 3, 'n') + ".c"));
+    ASSERT_EQ(path.size(), 258u);
+    editors.New(0);
+    editors.Type("int x;");
+    ide.Begin(IDM_SAVE_AS);
+    ide.ChooseFile("Save File As", path);
+    // Its temporary would be longer than a path may be; the new text's tab shows the name all the same.
+    ide.Answer("Can't write ");
+    ide.Finish();
+    ASSERT_EQ(editors.ActiveTab(), path + " *");
+    ide.Begin(IDM_COMPILE);
+    EXPECT_EQ(ide.Answer("Save Changes before ?", IDCANCEL),
+              CatStrings((" " + path).substr(0, 257), ": Save Changes before ?"));
+    ide.Finish();
+}
+
 TEST(EditorFiles, AnUnreadableSourceOnTheCommandLineOpensNothing) {
     Ide ide;
     ide.Write("vurl.tip", "tip");
@@ -265,6 +289,47 @@ TEST(EditorFiles, OpeningAnOpenFileOnlyBringsItToTheFront) {
     ide.Finish();
 }
 
+// The next Open starts with the filter that names the extension as the chosen name spells it.
+TEST(EditorFiles, OpenRemembersTheFilterOfTheExtensionAsTyped) {
+    Ide ide;
+    ide.Write("boot.s", "start:");
+    ide.Write("main.c", "int x;");
+    ide.Start();
+    const Editors editors{ide};
+    const auto openWithFilter = [&](std::string_view name) {
+        ide.Begin(IDM_OPEN);
+        const Control filters = ide.Dialog("Open File").Item(cmb1);
+        const auto chosen = filters.Send(CB_GETCURSEL);
+        const auto last = filters.Send(CB_GETCOUNT) - 1;
+        ide.ChooseFile("Open File", ide.Path(name));
+        ide.Finish();
+        return chosen == last ? -1 : chosen;
+    };
+    EXPECT_EQ(openWithFilter("BOOT.S"), 0);
+    EXPECT_EQ(editors.ActiveTab(), "boot.s");
+    EXPECT_EQ(openWithFilter("main.c"), -1);
+    EXPECT_EQ(openWithFilter("boot.s"), 0);
+    EXPECT_EQ(openWithFilter("boot.s"), 0);
+    EXPECT_EQ(editors.Tabs(), (StringList{"main.c", "boot.s"}));
+}
+
+TEST(EditorFiles, OnlyALinkFileOpenedByItsNameTakesDroppedFiles) {
+    Ide ide;
+    ide.Write("app.lkf", "+seg .text");
+    ide.Write("main.c", "int x;");
+    ide.Start();
+    const Editors editors{ide};
+    const auto takesDrops = [&] {
+        return (GetWindowLongA(editors.Window(), GWL_EXSTYLE) & WS_EX_ACCEPTFILES) != 0;
+    };
+    editors.New(3);
+    EXPECT_FALSE(takesDrops());
+    editors.Open("main.c");
+    EXPECT_FALSE(takesDrops());
+    editors.Open("app.lkf");
+    EXPECT_TRUE(takesDrops());
+}
+
 // A window that keeps the focus, as an editor's would without handing it on to its text.
 WNDPROC keptProcedure;
 LRESULT CALLBACK KeepTheFocus(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -301,6 +366,24 @@ TEST(EditorFiles, SynchronisingGivesTheFocusToTheText) {
     });
     EXPECT_EQ(focus, text);
     EXPECT_EQ(ide.Status(StatusPart::Line), "Line 2");
+}
+
+// A tool that rewrites the file of an editor behind the front one leaves the keys where they were.
+TEST(EditorFiles, AReloadBehindTheFrontEditorLeavesTheKeysToIt) {
+    Ide ide;
+    ide.Write("a.c", "old");
+    ide.Write("b.c", "front");
+    ide.Start();
+    const Editors editors{ide};
+    editors.Open("a.c");
+    editors.Open("b.c");
+    Rewrite(ide, "a.c", "new");
+    Sync(ide);
+    ide.PressKeys({'Q'});
+    ide.WaitFor("the letter in the front editor", [&] { return editors.Text() == "qfront"; });
+    EXPECT_EQ(editors.Tabs(), (StringList{"b.c *", "a.c"}));
+    editors.Open("a.c");
+    EXPECT_EQ(editors.Text(), "new");
 }
 
 // A save that was cut short may have left the only copy of a text: the user is told where it lies,

@@ -26,8 +26,8 @@ TEST(FileType, FollowsTheName) {
 
 TEST(FileType, OpenDialogRemembersTheFilterOfTheChosenFile) {
     const FileFilters filters{{"", "*.cc;*.c"}, {"", "*.ls"}, {"", "*.l"}, AllFilesFilter()};
-    const std::pair<const char*, int> cases[] = {
-        {"a.cc", 1}, {"A.C", 1}, {"a.l", 3}, {"a.txt", 4}, {"x.c\\makefile", 4}};
+    const std::pair<const char*, int> cases[] = {{"a.cc", 1}, {"A.C", 4},   {"a.Cc", 4},
+                                                 {"a.l", 3},  {"a.txt", 4}, {"x.c\\makefile", 4}};
     for (const auto& [path, index] : cases) EXPECT_EQ(FilterIndexOfFile(filters, path), index) << path;
 }
 
