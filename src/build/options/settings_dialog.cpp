@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "base/text.h"
 #include "base/win/common_dialogs.h"
 #include "base/win/window.h"
 #include "frame/message_boxes.h"
@@ -109,8 +110,10 @@ void SettingsDialog::AddTypedItems(int addId, int listId) {
     On(addId, BN_CLICKED, [this, listId] { AddItem(listId, NewItem()); });
 }
 
+// The project file keeps no blanks around a value, so an item takes none: one of blanks alone would
+// come back empty, and the project's defines end at their first empty one.
 std::string SettingsDialog::NewItem() const {
-    return Item(IDC_ITEM_TEXT).Text();
+    return std::string{Trim(Item(IDC_ITEM_TEXT).Text())};
 }
 
 void SettingsDialog::AddItem(int listId, std::string_view item) const {

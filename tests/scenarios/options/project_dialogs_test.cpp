@@ -122,6 +122,17 @@ TEST_F(Options, DefinesChangeTheTreeOnlyAfterOk) {
     files.RightClick({"Source Files", "Drivers", "Serial", "Defines"});
     ide.Dialog("#defines").Select(IDC_DEFINES_LIST, 0).Click(IDC_DEFINES_REMOVE).Close(IDC_SETTINGS_OK);
     ExpectSaved({{"DriversGROUP1DEFINES", "DriversDEF0", ""}, {"PROJ_DEFINES", "2", "NEW"}});
+
+    // The project file keeps no blanks around a value, and its defines end at the first empty one:
+    // a typed define loses its blanks, and one of blanks alone is not added.
+    files.RightClick({"Defines (*"});
+    ide.Dialog("#defines")
+        .Type(IDC_ITEM_TEXT, "   ")
+        .Click(IDC_DEFINES_ADD)
+        .Type(IDC_ITEM_TEXT, "  LATE=1 ")
+        .Click(IDC_DEFINES_ADD)
+        .Close(IDC_SETTINGS_OK);
+    ExpectSaved({{"PROJ_DEFINES", "3", "LATE=1"}, {"PROJ_DEFINES", "4", ""}});
 }
 
 TEST_F(Options, ALibraryIsNamedAndListedAndRunsNoUtilities) {
