@@ -5,6 +5,7 @@
 #include "project/file_status.h"
 #include "project/model/current_project.h"
 #include "project/model/group_names.h"
+#include "project/targets/generated_names.h"
 #include "project/targets/generated_files.h"
 
 namespace vurl {
@@ -18,6 +19,11 @@ std::list<ProjectGroup>& Siblings(const ProjectGroup& group) {
 
 bool IsImplicitGroup(const ProjectGroup& group) {
     return CurrentProject().target && !group.parent && group.name == kVectorGroup;
+}
+
+bool IsImplicitFile(const ProjectFile& file) {
+    return file.group && IsImplicitGroup(*file.group) &&
+           EqualsIgnoringCase(file.path, GetVectorFileName(CurrentProject()));
 }
 
 void NewGroup(ProjectGroup* parent) {

@@ -58,9 +58,7 @@ void EnableAll(HMENU menu, bool enabled) {
 }
 
 void PrepareFilePopup(HMENU menu, const ProjectFile& file) {
-    const bool implicit = file.group && IsImplicitGroup(*file.group) &&
-                          EqualsIgnoringCase(file.path, GetVectorFileName(CurrentProject()));
-    EnableCommand(menu, IDT_IGNORE, !implicit);
+    EnableCommand(menu, IDT_IGNORE, !IsImplicitFile(file));
     SetCommandText(menu, IDT_IGNORE, file.excluded ? "&Ignored" : "&Ignore");
     CheckCommand(menu, IDT_IGNORE, file.excluded);
     EnableCommand(menu, IDT_RESTORE_BACKUP, FileExists(file.path + ".sav"));

@@ -252,6 +252,25 @@ TEST(Trees, AFileIsDraggedBetweenGroupsAtAnyDepth) {
     EXPECT_THAT(ide.Read("thermostat.obl"), AllOf(Not(HasSubstr("extra")), Not(HasSubstr("spare"))));
 }
 
+// The link template names the vector object, and a change of target removes the group whole.
+TEST(Trees, TheVectorGroupNeitherGivesNorTakesAFile) {
+    Ide ide;
+    ide.Start(ide.CopySample());
+    const Tree files{ide};
+    const ItemPath vectors{"Source Files", "Vector_File"};
+    files.Drag(Below(vectors, "thermostat_vector.c"), kSources);
+    files.Drag(kMain, vectors);
+    ide.Finish();
+    EXPECT_TRUE(files.Has(Below(vectors, "thermostat_vector.c")));
+    EXPECT_FALSE(files.Has(Below(kSources, "thermostat_vector.c")));
+    EXPECT_TRUE(files.Has(kMain));
+    EXPECT_FALSE(files.Has(Below(vectors, "main.c")));
+    EXPECT_THAT(ide.Title(), Not(EndsWith("*")));
+
+    ide.Run(IDM_MAKE);
+    EXPECT_THAT(ide.Read("thermostat.obl"), AllOf(HasSubstr("main.o"), Not(HasSubstr("vector"))));
+}
+
 BOOL CALLBACK CollectWindow(HWND window, LPARAM list) {
     reinterpret_cast<std::vector<HWND>*>(list)->push_back(window);
     return TRUE;
