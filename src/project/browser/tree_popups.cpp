@@ -64,6 +64,11 @@ void PrepareFilePopup(HMENU menu, const ProjectFile& file) {
     EnableCommand(menu, IDT_RESTORE_BACKUP, FileExists(file.path + ".sav"));
 }
 
+// What the implicit group holds goes with it at a change of target.
+void PrepareGroupPopup(HMENU menu, const ProjectGroup& group) {
+    for (const int id : {IDT_GROUP_ADD_FILE, IDT_GROUP_ADD_GROUP}) EnableCommand(menu, id, !IsImplicitGroup(group));
+}
+
 // The generated files are Vurl's own.
 void PrepareListedFilePopup(HMENU menu, std::string_view path) {
     EnableAll(menu, true);
@@ -85,6 +90,7 @@ void PrepareLinkerPopup(HMENU menu) {
 // The popups are shared, so what depends on the item is set for each showing.
 void PreparePopup(HMENU menu, const TreeItem& item) {
     if (const ProjectFile* file = FindFileByItem(item.handle)) return PrepareFilePopup(menu, *file);
+    if (const ProjectGroup* group = FindGroupByItem(item.handle)) return PrepareGroupPopup(menu, *group);
     const ProjectRecord& project = CurrentProject();
     switch (item.Kind()) {
         case Kind::ProjectDirectory:

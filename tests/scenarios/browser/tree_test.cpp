@@ -108,6 +108,9 @@ TEST(Trees, PopupsFitTheirItem) {
     EXPECT_THAT(GrayItems(files, {"Source Files", "Vector_File", "thermostat_vector.c"}),
                 ElementsAre(IDT_IGNORE, IDT_RESTORE_BACKUP));
     EXPECT_THAT(GrayItems(files, kMain), IsEmpty());
+    EXPECT_THAT(GrayItems(files, {"Source Files", "Vector_File"}),
+                ElementsAre(IDT_GROUP_ADD_FILE, IDT_GROUP_ADD_GROUP));
+    EXPECT_THAT(GrayItems(files, {"Source Files", "Control"}), IsEmpty());
     EXPECT_EQ(GrayItems(files, {"thermostat.n16"}).size(), 8u);
     EXPECT_THAT(GrayItems(files, {directory, "other.n16"}), IsEmpty());
     EXPECT_THAT(GrayItems(files, {directory, "thermostat.lkf"}), ElementsAre(IDT_OPEN, IDT_EDIT, IDT_REMOVE));
