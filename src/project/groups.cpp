@@ -5,8 +5,8 @@
 #include "project/file_status.h"
 #include "project/model/current_project.h"
 #include "project/model/group_names.h"
-#include "project/targets/generated_names.h"
 #include "project/targets/generated_files.h"
+#include "project/targets/generated_names.h"
 
 namespace vurl {
 namespace {

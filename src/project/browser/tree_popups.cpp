@@ -66,7 +66,8 @@ void PrepareFilePopup(HMENU menu, const ProjectFile& file) {
 
 // What the implicit group holds goes with it at a change of target.
 void PrepareGroupPopup(HMENU menu, const ProjectGroup& group) {
-    for (const int id : {IDT_GROUP_ADD_FILE, IDT_GROUP_ADD_GROUP}) EnableCommand(menu, id, !IsImplicitGroup(group));
+    const bool takesMore = !IsImplicitGroup(group);
+    for (const int id : {IDT_GROUP_ADD_FILE, IDT_GROUP_ADD_GROUP}) EnableCommand(menu, id, takesMore);
 }
 
 // The generated files are Vurl's own.
