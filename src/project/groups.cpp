@@ -6,6 +6,7 @@
 #include "project/model/current_project.h"
 #include "project/model/group_names.h"
 #include "project/targets/generated_files.h"
+#include "project/targets/generated_names.h"
 
 namespace vurl {
 namespace {
@@ -18,6 +19,11 @@ std::list<ProjectGroup>& Siblings(const ProjectGroup& group) {
 
 bool IsImplicitGroup(const ProjectGroup& group) {
     return CurrentProject().target && !group.parent && group.name == kVectorGroup;
+}
+
+bool IsImplicitFile(const ProjectFile& file) {
+    return file.group && IsImplicitGroup(*file.group) &&
+           EqualsIgnoringCase(file.path, GetVectorFileName(CurrentProject()));
 }
 
 void NewGroup(ProjectGroup* parent) {

@@ -9,6 +9,8 @@ namespace vurl {
 
 // The group of a target's vector file, which the user can neither rename nor remove.
 bool IsImplicitGroup(const ProjectGroup& group);
+// The vector file in that group: the link template names its object.
+bool IsImplicitFile(const ProjectFile& file);
 
 // A group without a name yet, under a group or for null at the top level. Its label is edited at once.
 void NewGroup(ProjectGroup* parent);

@@ -18,6 +18,7 @@
 #include "project/file_status.h"
 #include "project/groups.h"
 #include "project/model/current_project.h"
+#include "project/model/group_names.h"
 #include "project/up_to_date.h"
 
 namespace vurl {
@@ -179,8 +180,15 @@ void AddEditToProject(std::string_view path) {
 void RemoveEditFromProject(std::string_view path) {
     ProjectRecord& project = CurrentProject();
     ProjectFile* file = FindProjectFile(project, path);
-    if (!file) VurlWarning("File Not In Project");
-    // Top-level files are found first. One in a group is removed only in the File View.
+    if (!file) {
+        VurlWarning("File Not In Project");
+    } else if (file->group) {
+        // One in a group is removed only in the File View, where its group is seen; the command
+        // says so rather than do nothing.
+        VurlWarning(CatStrings("File: ", file->path, " is in File Group ", GroupPath(*file->group),
+                               "\nRemove it in the File View"));
+    }
+    // Top-level files are found first.
     for (; file && !file->group; file = FindProjectFile(project, path)) RemoveProjectFile(*file);
 }
 

@@ -9,6 +9,7 @@
 #include "project/browser/file_view.h"
 #include "project/browser/project_pane.h"
 #include "project/file_status.h"
+#include "project/groups.h"
 #include "project/model/current_project.h"
 
 namespace vurl {
@@ -30,12 +31,15 @@ bool IsDraggable(Kind kind) {
            kind == Kind::ListedFile;
 }
 
-// The group or the Source Files item at the point, unless the dragged item is there already.
+// The group or the Source Files item at the point, unless the dragged item is there already. The
+// implicit group takes nothing: a change of target removes it with whatever it holds.
 HTREEITEM TargetAt(POINT point) {
     const HTREEITEM item = FileViewTree().ItemAt(point);
     const Kind kind = FileViewTree().Kind(item);
     const bool isFolder = IsGroupKind(kind) || IsSourceFilesKind(kind);
-    return isFolder && item != drag->item && FindGroupByItem(item) != drag->sourceGroup ? item : nullptr;
+    const ProjectGroup* group = FindGroupByItem(item);
+    const bool takesFiles = isFolder && !(group && IsImplicitGroup(*group));
+    return takesFiles && item != drag->item && group != drag->sourceGroup ? item : nullptr;
 }
 
 void Highlight(HTREEITEM item) {
@@ -59,6 +63,8 @@ void MoveFileToGroup(ProjectFile& file, ProjectGroup* group) {
 void TreeBeginDrag(HTREEITEM item, POINT point) {
     const ProjectTree tree = FileViewTree();
     if (!IsDraggable(tree.Kind(item))) return;
+    // Out of its group, its object would reach the linker twice: the link template names it too.
+    if (const ProjectFile* file = FindFileByItem(item); file && IsImplicitFile(*file)) return;
     UniqueImageList image{
         reinterpret_cast<HIMAGELIST>(SendPointer(tree.Handle(), TVM_CREATEDRAGIMAGE, 0, item))};
     if (image) {

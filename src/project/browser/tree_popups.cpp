@@ -58,12 +58,16 @@ void EnableAll(HMENU menu, bool enabled) {
 }
 
 void PrepareFilePopup(HMENU menu, const ProjectFile& file) {
-    const bool implicit = file.group && IsImplicitGroup(*file.group) &&
-                          EqualsIgnoringCase(file.path, GetVectorFileName(CurrentProject()));
-    EnableCommand(menu, IDT_IGNORE, !implicit);
+    EnableCommand(menu, IDT_IGNORE, !IsImplicitFile(file));
     SetCommandText(menu, IDT_IGNORE, file.excluded ? "&Ignored" : "&Ignore");
     CheckCommand(menu, IDT_IGNORE, file.excluded);
     EnableCommand(menu, IDT_RESTORE_BACKUP, FileExists(file.path + ".sav"));
+}
+
+// What the implicit group holds goes with it at a change of target.
+void PrepareGroupPopup(HMENU menu, const ProjectGroup& group) {
+    const bool takesMore = !IsImplicitGroup(group);
+    for (const int id : {IDT_GROUP_ADD_FILE, IDT_GROUP_ADD_GROUP}) EnableCommand(menu, id, takesMore);
 }
 
 // The generated files are Vurl's own.
@@ -87,6 +91,7 @@ void PrepareLinkerPopup(HMENU menu) {
 // The popups are shared, so what depends on the item is set for each showing.
 void PreparePopup(HMENU menu, const TreeItem& item) {
     if (const ProjectFile* file = FindFileByItem(item.handle)) return PrepareFilePopup(menu, *file);
+    if (const ProjectGroup* group = FindGroupByItem(item.handle)) return PrepareGroupPopup(menu, *group);
     const ProjectRecord& project = CurrentProject();
     switch (item.Kind()) {
         case Kind::ProjectDirectory:

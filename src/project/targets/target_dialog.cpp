@@ -143,6 +143,8 @@ private:
         target_.linkFileAutomatic = Item(IDC_TARGET_LINK_FILE).IsChecked();
         target_.vectorsAutomatic = Item(IDC_TARGET_VECTORS).IsChecked();
         target_.useFloatingPoint = Item(IDC_TARGET_FLOAT).IsChecked();
+        // With none checked, as the dialog comes without a project, the last one is taken.
+        target_.startup = StartupKind::UserDefined;
         for (const StartupButton& button : kStartupButtons) {
             if (Item(button.id).IsChecked()) target_.startup = button.kind;
         }

@@ -73,6 +73,9 @@ TEST(ProjectContents, TheEditorsFileComesAndGoes) {
     editors.Open(ide.Path("deep.c"));
     ide.Begin(IDM_ADD_TO_PROJECT);
     ide.Answer("File Already in Project");
+    ide.Begin(IDM_REMOVE_FROM_PROJECT);
+    ide.Answer("File: deep.c is in File Group Outer\\Inner\nRemove it in the File View");
+    EXPECT_TRUE(files.Has({"Source Files", "Outer", "Inner", "deep.c"}));
     editors.New(0);
     ide.Begin(IDM_ADD_TO_PROJECT);
     ide.Answer("No File to Add");

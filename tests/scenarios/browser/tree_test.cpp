@@ -108,6 +108,9 @@ TEST(Trees, PopupsFitTheirItem) {
     EXPECT_THAT(GrayItems(files, {"Source Files", "Vector_File", "thermostat_vector.c"}),
                 ElementsAre(IDT_IGNORE, IDT_RESTORE_BACKUP));
     EXPECT_THAT(GrayItems(files, kMain), IsEmpty());
+    EXPECT_THAT(GrayItems(files, {"Source Files", "Vector_File"}),
+                ElementsAre(IDT_GROUP_ADD_FILE, IDT_GROUP_ADD_GROUP));
+    EXPECT_THAT(GrayItems(files, {"Source Files", "Control"}), IsEmpty());
     EXPECT_EQ(GrayItems(files, {"thermostat.n16"}).size(), 8u);
     EXPECT_THAT(GrayItems(files, {directory, "other.n16"}), IsEmpty());
     EXPECT_THAT(GrayItems(files, {directory, "thermostat.lkf"}), ElementsAre(IDT_OPEN, IDT_EDIT, IDT_REMOVE));
@@ -250,6 +253,25 @@ TEST(Trees, AFileIsDraggedBetweenGroupsAtAnyDepth) {
     files.Choose(Below(kSources, "spare.c"), IDT_REMOVE);
     ide.Finish();
     EXPECT_THAT(ide.Read("thermostat.obl"), AllOf(Not(HasSubstr("extra")), Not(HasSubstr("spare"))));
+}
+
+// The link template names the vector object, and a change of target removes the group whole.
+TEST(Trees, TheVectorGroupNeitherGivesNorTakesAFile) {
+    Ide ide;
+    ide.Start(ide.CopySample());
+    const Tree files{ide};
+    const ItemPath vectors{"Source Files", "Vector_File"};
+    files.Drag(Below(vectors, "thermostat_vector.c"), kSources);
+    files.Drag(kMain, vectors);
+    ide.Finish();
+    EXPECT_TRUE(files.Has(Below(vectors, "thermostat_vector.c")));
+    EXPECT_FALSE(files.Has(Below(kSources, "thermostat_vector.c")));
+    EXPECT_TRUE(files.Has(kMain));
+    EXPECT_FALSE(files.Has(Below(vectors, "main.c")));
+    EXPECT_THAT(ide.Title(), Not(EndsWith("*")));
+
+    ide.Run(IDM_MAKE);
+    EXPECT_THAT(ide.Read("thermostat.obl"), AllOf(HasSubstr("main.o"), Not(HasSubstr("vector"))));
 }
 
 BOOL CALLBACK CollectWindow(HWND window, LPARAM list) {

@@ -93,6 +93,17 @@ TEST(Targets, NewApplicationGetsTheChosenTargetsFiles) {
     EXPECT_EQ(project.Read("Linker", "OutputFile"), "My Pump.n16");
 }
 
+// Without a project no start-up button comes checked, and a name may be typed without the menu.
+TEST(Targets, ATargetWithNoStartUpChosenTakesTheUserDefinedOne) {
+    Ide ide;
+    ide.Start();
+    ide.Begin(IDM_NEW_APPLICATION);
+    ide.Dialog("Select Target").SetText(IDC_TARGET_NAME, "N16G32").Close(IDC_TARGET_OK);
+    ide.ChooseFile("Create New Project", ide.Path("typed.prjn16"));
+    ide.Finish();
+    EXPECT_EQ(SavedProject(ide, "typed.prjn16").Read("Target", "Startup"), "Custom");
+}
+
 TEST(Targets, ChangingTheTargetOfAProject) {
     Ide ide;
     ide.Start(ide.CopySample());
