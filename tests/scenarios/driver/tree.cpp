@@ -49,6 +49,16 @@ LPARAM MiddleOf(HWND tree, HTREEITEM item) {
     return MAKELPARAM(label.left + 2, label.top + Height(label) / 2);
 }
 
+// Whether a menu window shows the menu.
+bool ShowsMenu(HMENU menu) {
+    for (HWND window = FindWindowExA(nullptr, nullptr, "#32768", nullptr); window;
+         window = FindWindowExA(nullptr, window, "#32768", nullptr)) {
+        if (IsWindowVisible(window) && reinterpret_cast<HMENU>(SendMessageA(window, MN_GETHMENU, 0, 0)) == menu)
+            return true;
+    }
+    return false;
+}
+
 void ClickAt(POINT point, DWORD down, DWORD up) {
     SetCursorPos(point.x, point.y);
     INPUT click[] = {{.type = INPUT_MOUSE, .mi = {.dwFlags = down}},
@@ -223,6 +233,15 @@ void Tree::ChooseWithMouse(const ItemPath& path, int command) const {
         return (GetMenuState(menu, command, MF_BYCOMMAND) & MF_HILITE) != 0;
     });
     ClickAt({x, y}, MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP);
+    // On a busy machine the click can still be lost: the menu then stays open on the item, and
+    // takes the next one.
+    int polls = 0;
+    ide_->WaitFor("the popup to take the click", [&] {
+        if (!ShowsMenu(menu)) return true;
+        if (++polls % 200 == 0 && (GetMenuState(menu, command, MF_BYCOMMAND) & MF_HILITE))
+            ClickAt({x, y}, MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP);
+        return false;
+    });
 }
 
 void Tree::PressKey(const ItemPath& path, int key) const {
