@@ -283,7 +283,19 @@ TEST(Frame, OutputPaneTakesItsRoomAndGivesItBack) {
     EXPECT_EQ(Height(WindowRect(host)), 100);
     EXPECT_EQ(TabCtrl_GetItemCount(tabs), 6);
     EXPECT_EQ(TabCtrl_GetCurSel(tabs), 1);
-    EXPECT_TRUE(IsWindowVisible(GetDlgItem(tabs, IDC_ANALYZER_PANE)));
+    const HWND log = GetDlgItem(tabs, IDC_ANALYZER_PANE);
+    EXPECT_TRUE(IsWindowVisible(log));
+
+    // The analysis appends a line for each file that fails, and a large project's log outgrows the
+    // edit control's default of some 30,000 characters.
+    const std::string line = CatStrings("Can't Analyze ", std::string(58, 'f'), ".c\r\n");
+    ide.Do([&] {
+        for (int count = 0; count < 1000; ++count) {
+            SendMessageA(log, EM_SETSEL, -1, -1);
+            SendPointer(log, EM_REPLACESEL, FALSE, line.c_str());
+        }
+    });
+    EXPECT_EQ(GetWindowTextLengthA(log), 1000 * static_cast<int>(line.size()));
 
     MoveWindow(ide.MainWindow(), 10, 10, 800, 600, TRUE);
     EXPECT_EQ(Width(WindowRect(host)), Width(ClientRect(ide.MainWindow())));
