@@ -149,6 +149,19 @@ TEST(Frame, ToolbarFollowsTheEditorTheClipboardAndTheProject) {
                   {IDM_BUILD, IDM_REBUILD_ALL, IDM_CUT, IDM_COPY, IDM_PASTE, IDM_UNDO, IDM_REDO,
                    IDM_SEARCH_NEXT, IDM_SEARCH_PREVIOUS});
 
+    // The toolbar draws no background of its own: beside its last button lies the frame's.
+    COLORREF strip = 0;
+    ide.Do([&] {
+        const HWND toolbar = GetDlgItem(ide.MainWindow(), IDC_TOOLBAR);
+        RECT last{};
+        SendPointer(toolbar, TB_GETITEMRECT, SendMessageA(toolbar, TB_BUTTONCOUNT, 0, 0) - 1, &last);
+        UpdateWindow(ide.MainWindow());
+        const HDC dc = GetDC(toolbar);
+        strip = GetPixel(dc, last.right + 20, (last.top + last.bottom) / 2);
+        ReleaseDC(toolbar, dc);
+    });
+    EXPECT_EQ(strip, GetSysColor(COLOR_BTNFACE));
+
     editors.Select("word");
     ide.Run(IDM_COPY);
     expectButtons({IDM_CUT, IDM_COPY, IDM_PASTE}, {IDM_UNDO});
