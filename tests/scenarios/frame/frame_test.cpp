@@ -8,6 +8,7 @@
 #include "base/win/files.h"
 #include "base/win/window.h"
 #include "resources/editor.h"
+#include "resources/targets.h"
 #include "tests/scenarios/driver/editor.h"
 #include "tests/scenarios/driver/ide.h"
 #include "tests/scenarios/driver/tree.h"
@@ -283,6 +284,28 @@ TEST(Frame, EditingComponentSpeaksAsTheKernelExpects) {
     });
     EXPECT_EQ(answers, (std::vector<LRESULT>{0, SCLEX_CPP, SCLEX_ASM}));
     EXPECT_STREQ(language.c_str(), "lkf");
+}
+
+// A project that has never been saved gets its view options with its first save, and no file before.
+TEST(Frame, ANewProjectKeepsItsViewOptionsForItsFirstSave) {
+    Ide ide;
+    ide.Start();
+    ide.Begin(IDM_NEW_APPLICATION);
+    ide.Dialog("Select Target").SetText(IDC_TARGET_NAME, "N16G32").Close(IDC_TARGET_OK);
+    ide.ChooseFile("Create New Project", ide.Path("timer.prjn16"));
+    ide.Finish();
+    ide.Run(IDM_LINE_NUMBERS);
+    EXPECT_FALSE(ide.Exists("timer.prjn16"));
+
+    ide.Run(IDM_SAVE_PROJECT);
+    ide.Run(IDM_CLOSE_PROJECT);
+    ide.Run(IDM_LINE_NUMBERS);
+    ASSERT_TRUE(ide.IsMenuChecked(IDM_LINE_NUMBERS));
+    ide.Begin(IDM_LOAD_PROJECT);
+    ide.ChooseFile("Open Project", ide.Path("timer.prjn16"));
+    ide.Finish();
+    EXPECT_FALSE(ide.IsMenuChecked(IDM_LINE_NUMBERS));
+    EXPECT_TRUE(ide.IsMenuChecked(IDM_INDENT_GUIDES));
 }
 
 TEST(Frame, OutputPaneTakesItsRoomAndGivesItBack) {
