@@ -31,6 +31,7 @@ HWND CreateAnalyzerPane(HWND parent, const RECT& rect) {
                                    .exStyle = WS_EX_CLIENTEDGE,
                                    .rect = rect,
                                    .id = IDC_ANALYZER_PANE});
+    // The log gains a line for every file that fails, and would stop at the control's default limit.
     SendMessageA(edit, EM_SETLIMITTEXT, 0, 0);
     SetFont(edit, StatusBarFont());
     return edit;

@@ -8,6 +8,7 @@
 #include "base/win/files.h"
 #include "base/win/window.h"
 #include "resources/editor.h"
+#include "resources/targets.h"
 #include "tests/scenarios/driver/editor.h"
 #include "tests/scenarios/driver/ide.h"
 #include "tests/scenarios/driver/tree.h"
@@ -149,6 +150,19 @@ TEST(Frame, ToolbarFollowsTheEditorTheClipboardAndTheProject) {
                   {IDM_BUILD, IDM_REBUILD_ALL, IDM_CUT, IDM_COPY, IDM_PASTE, IDM_UNDO, IDM_REDO,
                    IDM_SEARCH_NEXT, IDM_SEARCH_PREVIOUS});
 
+    // The toolbar draws no background of its own: beside its last button lies the frame's.
+    COLORREF strip = 0;
+    ide.Do([&] {
+        const HWND toolbar = GetDlgItem(ide.MainWindow(), IDC_TOOLBAR);
+        RECT last{};
+        SendPointer(toolbar, TB_GETITEMRECT, SendMessageA(toolbar, TB_BUTTONCOUNT, 0, 0) - 1, &last);
+        UpdateWindow(ide.MainWindow());
+        const HDC dc = GetDC(toolbar);
+        strip = GetPixel(dc, last.right + 20, (last.top + last.bottom) / 2);
+        ReleaseDC(toolbar, dc);
+    });
+    EXPECT_EQ(strip, GetSysColor(COLOR_BTNFACE));
+
     editors.Select("word");
     ide.Run(IDM_COPY);
     expectButtons({IDM_CUT, IDM_COPY, IDM_PASTE}, {IDM_UNDO});
@@ -272,6 +286,28 @@ TEST(Frame, EditingComponentSpeaksAsTheKernelExpects) {
     EXPECT_STREQ(language.c_str(), "lkf");
 }
 
+// A project that has never been saved gets its view options with its first save, and no file before.
+TEST(Frame, ANewProjectKeepsItsViewOptionsForItsFirstSave) {
+    Ide ide;
+    ide.Start();
+    ide.Begin(IDM_NEW_APPLICATION);
+    ide.Dialog("Select Target").SetText(IDC_TARGET_NAME, "N16G32").Close(IDC_TARGET_OK);
+    ide.ChooseFile("Create New Project", ide.Path("timer.prjn16"));
+    ide.Finish();
+    ide.Run(IDM_LINE_NUMBERS);
+    EXPECT_FALSE(ide.Exists("timer.prjn16"));
+
+    ide.Run(IDM_SAVE_PROJECT);
+    ide.Run(IDM_CLOSE_PROJECT);
+    ide.Run(IDM_LINE_NUMBERS);
+    ASSERT_TRUE(ide.IsMenuChecked(IDM_LINE_NUMBERS));
+    ide.Begin(IDM_LOAD_PROJECT);
+    ide.ChooseFile("Open Project", ide.Path("timer.prjn16"));
+    ide.Finish();
+    EXPECT_FALSE(ide.IsMenuChecked(IDM_LINE_NUMBERS));
+    EXPECT_TRUE(ide.IsMenuChecked(IDM_INDENT_GUIDES));
+}
+
 TEST(Frame, OutputPaneTakesItsRoomAndGivesItBack) {
     Ide ide;
     ide.Start();
@@ -283,7 +319,19 @@ TEST(Frame, OutputPaneTakesItsRoomAndGivesItBack) {
     EXPECT_EQ(Height(WindowRect(host)), 100);
     EXPECT_EQ(TabCtrl_GetItemCount(tabs), 6);
     EXPECT_EQ(TabCtrl_GetCurSel(tabs), 1);
-    EXPECT_TRUE(IsWindowVisible(GetDlgItem(tabs, IDC_ANALYZER_PANE)));
+    const HWND log = GetDlgItem(tabs, IDC_ANALYZER_PANE);
+    EXPECT_TRUE(IsWindowVisible(log));
+
+    // The analysis appends a line for each file that fails, and a large project's log outgrows the
+    // edit control's default of some 30,000 characters.
+    const std::string line = CatStrings("Can't Analyze ", std::string(58, 'f'), ".c\r\n");
+    ide.Do([&] {
+        for (int count = 0; count < 1000; ++count) {
+            SendMessageA(log, EM_SETSEL, -1, -1);
+            SendPointer(log, EM_REPLACESEL, FALSE, line.c_str());
+        }
+    });
+    EXPECT_EQ(GetWindowTextLengthA(log), 1000 * static_cast<int>(line.size()));
 
     MoveWindow(ide.MainWindow(), 10, 10, 800, 600, TRUE);
     EXPECT_EQ(Width(WindowRect(host)), Width(ClientRect(ide.MainWindow())));
