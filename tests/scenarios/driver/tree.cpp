@@ -53,7 +53,8 @@ LPARAM MiddleOf(HWND tree, HTREEITEM item) {
 bool ShowsMenu(HMENU menu) {
     for (HWND window = FindWindowExA(nullptr, nullptr, "#32768", nullptr); window;
          window = FindWindowExA(nullptr, window, "#32768", nullptr)) {
-        if (IsWindowVisible(window) && reinterpret_cast<HMENU>(SendMessageA(window, MN_GETHMENU, 0, 0)) == menu)
+        if (IsWindowVisible(window) &&
+            reinterpret_cast<HMENU>(SendMessageA(window, MN_GETHMENU, 0, 0)) == menu)
             return true;
     }
     return false;
