@@ -40,6 +40,8 @@ std::optional<ParsedOption> TakeOption(std::string_view& word, std::span<const s
     if (code.starts_with(kCharacterCode)) {
         option.text = word.substr(0, 1);
         word.remove_prefix(option.text.size());
+        // Only quotes can give a blank there, and no line written back could give it again.
+        if (!option.text.empty() && IsBlankOrControl(option.text.front())) return std::nullopt;
     } else if (code.starts_with(kTextCode) || code.starts_with(kNumberCode)) {
         if (word.empty() && following.empty()) return std::nullopt;
         option.text = word.empty() ? TakeWord(following) : std::exchange(word, {});

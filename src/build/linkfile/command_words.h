@@ -33,7 +33,7 @@ struct ParsedOptions {
 // Reads the options at the front of the words; several may share a word, as in -vn3. A pattern is
 // the option's letters, then '*' for a text, '#' for a number or '?' for one character, and a help
 // text after a blank. The first pattern that fits is taken.
-// Nothing for an unknown option, a missing value or a malformed number.
+// Nothing for an unknown option, a missing value, a malformed number or a blank for a character.
 std::optional<ParsedOptions> ParseOptions(std::span<const std::string> words,
                                           std::span<const std::string_view> patterns);
 

@@ -74,8 +74,8 @@ TEST(LinkLines, SegmentValuesComeBackAsTyped) {
 }
 
 TEST(LinkLines, MalformedSegmentsAreRefused) {
-    for (const char* arguments :
-         {"-n x", "+x", ".t -q", ".t +k", ".t -f 12z", ".t -n", ".t -n \"open", ".t x 'open"}) {
+    for (const char* arguments : {"-n x", "+x", ".t -q", ".t +k", ".t -f 12z", ".t -n", ".t -n \"open",
+                                  ".t x 'open", ".t \"-i \"", ".t '-i\t' x"}) {
         EXPECT_FALSE(ParseSegment(arguments)) << arguments;
     }
 }
