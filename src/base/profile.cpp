@@ -73,7 +73,9 @@ std::string StoredValue(std::string_view value) {
 }  // namespace
 
 Profile::Profile(std::string_view text) {
-    if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
+    // A file saved twice by a tool that adds the mark can hold it twice; the text written back holds
+    // none, so a mark left on the first line would make another file of it at the next reading.
+    while (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
     while (!text.empty()) {
         const std::string_view line = TakeProfileLine(text);
         if (const auto name = SectionName(line)) {

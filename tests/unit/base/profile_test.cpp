@@ -34,6 +34,15 @@ TEST(Profile, GivesBackWhatWasWritten) {
     }
 }
 
+TEST(Profile, ByteOrderMarksAreNoPartOfTheFirstLine) {
+    for (const char* text : {"\xEF\xBB\xBF[S]\nK=1\n", "\xEF\xBB\xBF\xEF\xBB\xBF[S]\nK=1\n"}) {
+        Profile profile{text};
+        EXPECT_EQ(profile.Read("S", "K"), "1");
+        profile.Erase("S", "K");
+        EXPECT_FALSE(Profile{profile.Text()}.Find("S", "K"));
+    }
+}
+
 TEST(Profile, AValueCannotSmuggleInAKey) {
     Profile profile;
     profile.Write("S", "K", "x\r\nCmd=evil");
