@@ -111,19 +111,23 @@ std::pair<int, int> DragThumbDown(Ide& ide, HWND pane) {
     return {held, GetScrollPos(pane, SB_VERT)};
 }
 
-TEST(Search, AResultPaneScrollsByItsBarAlone) {
-    Ide ide;
+// File Grep over one file of as many matching lines; the pane that shows them.
+HWND GrepManyLines(Ide& ide, int lines) {
     std::string text;
-    for (int line = 0; line < 500; ++line) text += "port = 1;\r\n";
+    for (int line = 0; line < lines; ++line) text += "port = 1;\r\n";
     ide.Write("tree\\many.c", text);
     StartWithKnownFont(ide);
-
     ide.Begin(IDM_FILE_GREP);
     const DialogWindow dialog = ide.Dialog("File Grep");
     dialog.SetText(IDC_GREP_STRING, "port").SetText(IDC_SEARCH_DIRECTORY, ide.Path("tree"));
     dialog.Select(IDC_GREP_PATTERNS, "*.c").Close(IDC_SEARCH_OK);
     ide.Finish();
-    const HWND pane = ide.FindChild("GREPSRCWIN");
+    return ide.FindChild("GREPSRCWIN");
+}
+
+TEST(Search, AResultPaneScrollsByItsBarAlone) {
+    Ide ide;
+    const HWND pane = GrepManyLines(ide, 500);
 
     // A click leaves the focus where it was, the wheel is left to the windows around the pane, and
     // the rows move when the thumb is let go.
@@ -154,16 +158,7 @@ void ExpectAtAnEnd(HWND pane, int rows, int direction) {
 // A bar of few pixels for many rows draws its thumb at an end while a few rows are still hidden.
 TEST(Search, PagingByTheTroughReachesEitherEnd) {
     Ide ide;
-    std::string text;
-    for (int line = 0; line < 369; ++line) text += "port = 1;\r\n";
-    ide.Write("tree\\many.c", text);
-    StartWithKnownFont(ide);
-    ide.Begin(IDM_FILE_GREP);
-    const DialogWindow dialog = ide.Dialog("File Grep");
-    dialog.SetText(IDC_GREP_STRING, "port").SetText(IDC_SEARCH_DIRECTORY, ide.Path("tree"));
-    dialog.Select(IDC_GREP_PATTERNS, "*.c").Close(IDC_SEARCH_OK);
-    ide.Finish();
-    const HWND pane = ide.FindChild("GREPSRCWIN");
+    const HWND pane = GrepManyLines(ide, 369);
     const int rows = 369 + 1;
 
     // Its own height, and then one that leaves most of a row below the last whole one.
