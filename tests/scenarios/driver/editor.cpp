@@ -115,6 +115,7 @@ void Editors::GoToLine(int line) const {
 
 PopupWindow Editors::ContextMenu() const {
     ide_->Finish();
+    ide_->WaitForActivation(ide_->MainWindow());
     ide_->BeginDoing([control = Scintilla()] { control.Send(WM_CONTEXTMENU, 0, MAKELPARAM(-1, -1)); });
     return ide_->Popup();
 }

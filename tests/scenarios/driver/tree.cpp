@@ -199,6 +199,7 @@ void Tree::RightClick(const ItemPath& path, int heldKey) const {
 }
 
 PopupWindow Tree::Popup(const ItemPath& path) const {
+    ide_->WaitForActivation(ide_->MainWindow());
     RightClick(path);
     return ide_->Popup();
 }
